@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game_state.h"
+
+namespace misere {
+
+// Fills GrundyTable with the normal-play Grundy value of a single heap of each size.
+// MisereSubtraction reads SubtractionSet; MisereNim gives the identity and reads nothing.
+void BuildGrundyTable(GameState& state, RuleVariant variant);
+
+// Exclusive-or over the 20 low binary digits; operands are non-negative.
+std::int32_t NimSum(std::int32_t a, std::int32_t b);
+
+// Nim-sum of the Grundy values of the heaps in play; 0 for a position that is not well formed.
+std::int32_t PositionValue(const GameState& state);
+
+}  // namespace misere
