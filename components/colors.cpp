@@ -1,0 +1,18 @@
+#include "colors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QColor ToQColor(TColor color) {
+  switch (color) {
+    case TColor::clWhite:
+      return QColor(255, 255, 255);
+    case TColor::clYellow:
+      return QColor(255, 255, 0);
+    case TColor::clBtnFace:
+      return QGuiApplication::palette().color(QPalette::Button);
+    case TColor::clWindowText:
+      return QGuiApplication::palette().color(QPalette::WindowText);
+  }
+  return {};
+}

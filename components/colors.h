@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QColor>
+
+// The named colours the game uses. The system colours follow the desktop's palette.
+enum class TColor { clWhite, clYellow, clBtnFace, clWindowText };
+
+QColor ToQColor(TColor color);

@@ -1,0 +1,27 @@
+#include "compact_style.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace {
+
+class CompactIndicator : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* CompactIndicatorStyle() {
+  // One instance for the program, owned by the application so that it outlives every control.
+  static QStyle* style = [] {
+    auto* compact = new CompactIndicator;
+    compact->setParent(qApp);
+    return compact;
+  }();
+  return style;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "font.h"
+
+// What every control placed on a form has on top of its Qt widget: a place and size relative to
+// its parent's client area, a position in the tab order among its siblings, and a font of its own.
+template <typename QtWidget>
+class TControl : public QtWidget {
+ public:
+  explicit TControl(QWidget* Parent) : QtWidget(Parent) {}
+
+  void SetBounds(int Left, int Top, int Width, int Height) {
+    this->setGeometry(Left, Top, Width, Height);
+  }
+  void SetTabOrder(int TabOrder) { this->setProperty(kTabOrderProperty, TabOrder); }
+  void SetFont(const TFont& Font) { this->setFont(Font.ToQFont()); }
+
+  static constexpr const char* kTabOrderProperty = "TabOrder";
+};
+
+// Sets a check box's or radio button's caption and widens the control when the caption would
+// otherwise be cut off: the desktop's fonts and indicators can be wider than the ones the window's
+// widths were measured with.
+void SetCaptionUncut(QAbstractButton& button, const QString& caption);
+
+class TPanel : public TControl<QFrame> {
+ public:
+  explicit TPanel(QWidget* Parent);
+};
+
+// Sizes itself to its caption.
+class TLabel : public TControl<QLabel> {
+ public:
+  explicit TLabel(QWidget* Parent) : TControl(Parent) {}
+  void SetCaption(const QString& Caption);
+  QString Caption() const { return text(); }
+};
+
+class TButton : public TControl<QPushButton> {
+ public:
+  explicit TButton(QWidget* Parent);
+  void SetCaption(const QString& Caption) { setText(Caption); }
+  // Runs on every click; an exception it raises is shown in the error box.
+  std::function<void()> OnClick;
+};
+
+class TEdit : public TControl<QLineEdit> {
+ public:
+  explicit TEdit(QWidget* Parent) : TControl(Parent) {}
+  void SetText(const QString& Text) { setText(Text); }
+  QString Text() const { return text(); }
+};
+
+class TCheckBox : public TControl<QCheckBox> {
+ public:
+  explicit TCheckBox(QWidget* Parent);
+  void SetCaption(const QString& Caption) { SetCaptionUncut(*this, Caption); }
+  void SetChecked(bool Checked) { setChecked(Checked); }
+  bool Checked() const { return isChecked(); }
+};
+
+// Exclusive among the radio buttons of the same parent only.
+class TRadioButton : public TControl<QRadioButton> {
+ public:
+  explicit TRadioButton(QWidget* Parent);
+  void SetCaption(const QString& Caption) { SetCaptionUncut(*this, Caption); }
+  void SetChecked(bool Checked) { setChecked(Checked); }
+  bool Checked() const { return isChecked(); }
+};

@@ -1,0 +1,37 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+QString TitleFromProgramPath(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const QString stem = name.left(name.indexOf(u'.'));
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString ApplicationTitle() {
+  return TitleFromProgramPath(QCoreApplication::applicationFilePath());
+}
+
+QString ErrorBoxText(const QString& message) {
+  if (message.isEmpty() || message.back() <= u'.') return message;
+  return message + u'.';
+}
+
+namespace {
+
+void ShowModalBox(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text) {
+  ShowModalBox(QMessageBox::NoIcon, text);
+}
+
+void ShowErrorBox(const QString& message) {
+  ShowModalBox(QMessageBox::Critical, ErrorBoxText(message));
+}

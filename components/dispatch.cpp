@@ -1,0 +1,16 @@
+#include "dispatch.h"
+
+#include "dialogs.h"
+#include "exception.h"
+
+void Dispatch(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const Exception& error) {
+    ShowErrorBox(error.Message());
+  } catch (...) {
+    // Anything that is not one of our exceptions carries no message the user could read.
+    ShowErrorBox(QString());
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+// A font as a form describes it: a face name and a height in pixels, negative for the height of
+// the characters without internal leading. Faces that are missing fall back to the listed ones.
+struct TFont {
+  QString Name;
+  int Height = 0;
+  QStringList Fallbacks;
+
+  QFont ToQFont() const;
+};
+
+// Makes stand-ins for missing faces known to the application: Wine's Tahoma, when installed, has
+// the metrics the window's captions were measured in.
+void LoadSubstituteFonts();
+
+// Whether a face able to show Japanese text is installed.
+bool JapaneseFontAvailable();

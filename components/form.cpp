@@ -1,0 +1,96 @@
+#include "form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "controls.h"
+#include "dispatch.h"
+
+TForm::TForm(int ClientWidth, int ClientHeight) {
+  resize(ClientWidth, ClientHeight);
+  setAutoFillBackground(true);
+  // Drawing in a handler only touches the image; the window shows it at its next paint, which
+  // must not be asked for again while the paint itself is drawing.
+  canvas_ = std::make_unique<TCanvas>(QSize(ClientWidth, ClientHeight), [this] {
+    if (!painting_) update();
+  });
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetColor(TColor Color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, ToQColor(Color));
+  setPalette(colours);
+}
+
+void TForm::SetFont(const TFont& Font) {
+  setFont(Font.ToQFont());
+  canvas_->Font = Font.ToQFont();
+}
+
+void TForm::CentreOnScreen() {
+  const QScreen* display = screen();
+  if (!display) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(display->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void TForm::Create() {
+  ApplyTabOrder();
+  Dispatch(OnCreate);
+}
+
+namespace {
+
+int TabOrderOf(const QWidget* widget) {
+  return widget->property(TControl<QWidget>::kTabOrderProperty).toInt();
+}
+
+// The controls under parent in focus order: siblings by tab order, each followed by its children.
+void CollectInTabOrder(const QWidget* parent, std::vector<QWidget*>& order) {
+  std::vector<QWidget*> children;
+  for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property(TControl<QWidget>::kTabOrderProperty).isValid()) children.push_back(child);
+  }
+  std::ranges::stable_sort(children, {}, TabOrderOf);
+  for (QWidget* child : children) {
+    order.push_back(child);
+    CollectInTabOrder(child, order);
+  }
+}
+
+}  // namespace
+
+void TForm::ApplyTabOrder() {
+  std::vector<QWidget*> order;
+  CollectInTabOrder(this, order);
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+  painting_ = true;
+  Dispatch(OnPaint);
+  painting_ = false;
+  QPainter(this).drawImage(0, 0, canvas_->Image());
+}
+
+namespace {
+
+TMouseButton ToMouseButton(Qt::MouseButton button) {
+  if (button == Qt::RightButton) return TMouseButton::mbRight;
+  if (button == Qt::MiddleButton) return TMouseButton::mbMiddle;
+  return TMouseButton::mbLeft;
+}
+
+}  // namespace
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+  if (!OnMouseDown) return;
+  const QPoint at = event->position().toPoint();
+  Dispatch(
+      [&] { OnMouseDown(ToMouseButton(event->button()), event->modifiers(), at.x(), at.y()); });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "canvas.h"
+#include "colors.h"
+#include "font.h"
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// A top-level window whose client area is a canvas. The handlers run through the application's
+// dispatch: OnCreate once the form and its controls exist, OnPaint whenever the window repaints
+// (before the canvas is shown), OnMouseDown for a press on the client area outside any control.
+class TForm : public QWidget {
+ public:
+  TForm(int ClientWidth, int ClientHeight);
+  ~TForm() override;
+
+  void SetCaption(const QString& Caption) { setWindowTitle(Caption); }
+  void SetColor(TColor Color);
+  void SetFont(const TFont& Font);
+  // Places the window at the centre of the screen it is on.
+  void CentreOnScreen();
+
+  TCanvas* Canvas() { return canvas_.get(); }
+
+  std::function<void()> OnCreate;
+  std::function<void()> OnPaint;
+  std::function<void(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
+
+  // Runs OnCreate and orders the focus chain by the controls' tab orders. Done once, after the
+  // derived form has placed its controls.
+  void Create();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void ApplyTabOrder();
+
+  std::unique_ptr<TCanvas> canvas_;
+  bool painting_ = false;
+};
+
+// Creates a form and runs its creation step.
+template <typename Form>
+std::unique_ptr<Form> MakeForm() {
+  auto form = std::make_unique<Form>();
+  form->Create();
+  return form;
+}

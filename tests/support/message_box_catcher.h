@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <vector>
+
+// Answers the modal message boxes that open while it lives: records each box's title, text and
+// icon, then presses its OK button, so that a handler waiting on the box resumes.
+class MessageBoxCatcher {
+ public:
+  struct Box {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  };
+
+  MessageBoxCatcher();
+
+  const std::vector<Box>& Boxes() const { return boxes_; }
+  // The texts of the boxes seen so far, in order; then forgets them.
+  QStringList TakeTexts();
+
+ private:
+  void AnswerOpenBox();
+
+  QTimer poll_;
+  std::vector<Box> boxes_;
+};

@@ -1,0 +1,81 @@
+#include "board.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLeftMargin = 30;
+constexpr int kRowsWidth = 690;
+constexpr int kLayoutHeight = 500;
+constexpr int kGrundyLineX = 30;
+constexpr int kGrundyLineY = 400;
+constexpr int kGrundyLineSizes = 99;
+
+struct Cell {
+  int Left, Top, Right, Bottom;
+};
+
+Cell CellOf(const misere::GameState& state, int heap, int token) {
+  const int centre = state.RowTop + heap * state.RowHeight;
+  const int half = state.RowHeight / 4;
+  return {state.LeftMargin + token * state.TokenWidth, centre - half,
+          state.LeftMargin + (token + 1) * state.TokenWidth, centre + half};
+}
+
+// Heap sizes in play, bounded by the slots that exist whatever the state holds.
+int HeapsInPlay(const misere::GameState& state) {
+  return std::clamp(state.HeapCount, 0, misere::kMaxHeaps);
+}
+
+int TokensInHeap(const misere::GameState& state, int heap) {
+  return std::clamp(state.Heaps[heap], 0, misere::kMaxHeapSize);
+}
+
+}  // namespace
+
+void ComputeLayout(misere::GameState& state) {
+  const int heaps = HeapsInPlay(state);
+  const int* first = state.InitialHeaps.data();
+  const int largest = heaps > 0 ? *std::max_element(first, first + heaps) : 0;
+  state.RowHeight = kLayoutHeight / (heaps + 2);
+  state.RowTop = state.RowHeight;
+  state.LeftMargin = kLeftMargin;
+  // The set-up refuses a board whose heaps are all empty; keep the division defined regardless.
+  state.TokenWidth = largest > 0 ? kRowsWidth / largest : 0;
+}
+
+QString GrundyLine(const misere::GameState& state) {
+  QString line = QStringLiteral("0.");
+  for (int size = 1; size <= kGrundyLineSizes; ++size) {
+    line += QString::number(state.GrundyTable[size]);
+    if (size % 5 == 0) line += u' ';
+    if (size % 10 == 0) line += u' ';
+  }
+  return line;
+}
+
+void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant) {
+  canvas.Rectangle(0, 0, kBoardWidth, kBoardHeight);
+  for (int heap = 0; heap < HeapsInPlay(state); ++heap) {
+    for (int token = 0; token < TokensInHeap(state, heap); ++token) {
+      const Cell cell = CellOf(state, heap, token);
+      canvas.Brush.Color = TColor::clWhite;
+      canvas.Ellipse(cell.Left, cell.Top, cell.Right, cell.Bottom);
+    }
+  }
+  if (variant == misere::RuleVariant::MisereSubtraction) {
+    canvas.TextOut(kGrundyLineX, kGrundyLineY, GrundyLine(state));
+  }
+}
+
+std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
+  for (int heap = 0; heap < HeapsInPlay(state); ++heap) {
+    for (int token = 0; token < TokensInHeap(state, heap); ++token) {
+      const Cell cell = CellOf(state, heap, token);
+      if (cell.Left < X && X < cell.Right && cell.Top < Y && Y < cell.Bottom) {
+        return Token{heap, token};
+      }
+    }
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,18 @@
+#include "application.h"
+#include "main_form.h"
+
+int main(int argc, char* argv[]) {
+  TApplication Application(argc, argv);
+  try {
+    Application.Initialize();
+    Application.MainFormOnTaskBar = true;
+    TForm1* Form1 = nullptr;
+    Application.CreateForm(Form1);
+    Application.Run();
+  } catch (const Exception& E) {
+    Application.ShowException(E);
+  } catch (...) {
+    Application.ShowException(Exception(QString()));
+  }
+  return 0;
+}

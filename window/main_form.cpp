@@ -1,0 +1,125 @@
+#include "main_form.h"
+
+namespace {
+
+struct Bounds {
+  int Left, Top, Width, Height;
+};
+
+template <typename Control>
+Control* Place(QWidget* parent, Bounds at, int tabOrder) {
+  auto* control = new Control(parent);
+  control->SetBounds(at.Left, at.Top, at.Width, at.Height);
+  if (tabOrder >= 0) control->SetTabOrder(tabOrder);
+  return control;
+}
+
+constexpr int kNoTabStop = -1;
+
+// Where Tahoma is missing, a condensed face keeps the captions within their designed widths.
+const TFont kWindowFont{QStringLiteral("Tahoma"), -11, {QStringLiteral("DejaVu Sans Condensed")}};
+// A Japanese fixed-pitch face; IPAGothic stands in where the named one is not installed.
+const TFont kHeapCountFont{QStringLiteral("ＭＳ ゴシック"), -21, {QStringLiteral("IPAGothic")}};
+const TFont kHeapSizeFont{QStringLiteral("ＭＳ ゴシック"), -16, {QStringLiteral("IPAGothic")}};
+
+constexpr int kCheckBoxLefts[] = {14,  60,  106, 153, 199, 246, 292, 339,
+                                  385, 431, 478, 524, 571, 617, 664};
+
+}  // namespace
+
+TForm1::TForm1() : TForm(850, 500) {
+  SetCaption(QStringLiteral("Misere Subtraction Game & Nim  ver.1.0"));
+  SetColor(TColor::clBtnFace);
+  SetFont(kWindowFont);
+  PlacePanel1Controls();
+  PlacePanel2Controls();
+  CentreOnScreen();
+
+  OnCreate = [this] { FormCreate(); };
+  OnPaint = [this] { FormPaint(); };
+  OnMouseDown = [this](TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+    FormMouseDown(Button, Shift, X, Y);
+  };
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+}
+
+void TForm1::PlacePanel1Controls() {
+  Panel1 = Place<TPanel>(this, {750, 0, 100, 500}, 0);
+
+  Label2 = Place<TLabel>(Panel1, {16, 32, 0, 0}, kNoTabStop);
+  Label2->SetCaption(QString());
+  Label1 = Place<TLabel>(Panel1, {16, 56, 46, 13}, kNoTabStop);
+  Label1->setText(QStringLiteral("山の個数"));
+
+  Edit1 = Place<TEdit>(Panel1, {24, 95, 50, 29}, 5);
+  Edit1->SetFont(kHeapCountFont);
+  Edit1->SetText(QStringLiteral("5"));
+
+  const char* const sizes[] = {"22", "6", "14", "5", "17", "7", "30"};
+  TEdit** const sizeEdits[] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8};
+  for (int heap = 0; heap < misere::kMaxHeaps; ++heap) {
+    TEdit* edit = Place<TEdit>(Panel1, {24, 130 + 30 * heap, 50, 24}, 6 + heap);
+    edit->SetFont(kHeapSizeFont);
+    edit->SetText(QString::fromLatin1(sizes[heap]));
+    *sizeEdits[heap] = edit;
+  }
+
+  Button2 = Place<TButton>(Panel1, {16, 340, 75, 25}, 4);
+  Button2->SetCaption(QStringLiteral("SET"));
+
+  RadioButton1 = Place<TRadioButton>(Panel1, {24, 395, 113, 17}, 1);
+  RadioButton1->SetCaption(QStringLiteral("先手"));
+  RadioButton2 = Place<TRadioButton>(Panel1, {24, 418, 113, 17}, 2);
+  RadioButton2->SetCaption(QStringLiteral("後手"));
+  RadioButton3 = Place<TRadioButton>(Panel1, {24, 441, 113, 17}, 3);
+  RadioButton3->SetCaption(QStringLiteral("両方"));
+  RadioButton3->SetChecked(true);
+
+  Button1 = Place<TButton>(Panel1, {6, 464, 75, 25}, 0);
+  Button1->SetCaption(QStringLiteral("PLAY"));
+}
+
+void TForm1::PlacePanel2Controls() {
+  Panel2 = Place<TPanel>(this, {0, 420, 750, 80}, 1);
+
+  TCheckBox** const boxes[] = {&CheckBox1,  &CheckBox2,  &CheckBox3,  &CheckBox4,  &CheckBox5,
+                               &CheckBox6,  &CheckBox7,  &CheckBox8,  &CheckBox9,  &CheckBox10,
+                               &CheckBox11, &CheckBox12, &CheckBox13, &CheckBox14, &CheckBox15};
+  for (int k = 1; k <= misere::kMaxRemoval; ++k) {
+    const int height = k <= 2 ? 20 : 17;
+    TCheckBox* box = Place<TCheckBox>(Panel2, {kCheckBoxLefts[k - 1], 50, 40, height}, k - 1);
+    box->SetCaption(QString::number(k));
+    box->SetChecked(k == 2 || k == 5 || k == 6);
+    *boxes[k - 1] = box;
+  }
+
+  RadioButton4 = Place<TRadioButton>(Panel2, {14, 16, 132, 17}, 15);
+  RadioButton4->SetCaption(QStringLiteral("Misere Subtraction Game"));
+  RadioButton4->SetChecked(true);
+  RadioButton5 = Place<TRadioButton>(Panel2, {176, 16, 156, 17}, 16);
+  RadioButton5->SetCaption(QStringLiteral("Standard Misere  Nim Game"));
+}
+
+misere::RuleVariant TForm1::Variant() const {
+  return RadioButton5->Checked() ? misere::RuleVariant::MisereNim
+                                 : misere::RuleVariant::MisereSubtraction;
+}
+
+PlayerMode TForm1::Mode() const {
+  if (RadioButton1->Checked()) return PlayerMode::HumanFirst;
+  if (RadioButton2->Checked()) return PlayerMode::HumanSecond;
+  return PlayerMode::TwoPlayers;
+}
+
+TCheckBox* TForm1::CheckBox(int k) const {
+  TCheckBox* const boxes[] = {CheckBox1,  CheckBox2,  CheckBox3,  CheckBox4,  CheckBox5,
+                              CheckBox6,  CheckBox7,  CheckBox8,  CheckBox9,  CheckBox10,
+                              CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15};
+  return boxes[k - 1];
+}
+
+TEdit* TForm1::HeapSizeEdit(int heap) const {
+  TEdit* const edits[] = {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+  return edits[heap];
+}
