@@ -8,7 +8,7 @@ run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   fonts-ipafont-gothic fonts-wine
-  xvfb xauth
+  xvfb
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
