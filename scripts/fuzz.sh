@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang and libFuzzer and runs each for the given number of seconds
+# (default 10), one after the other, each on its own corpus under build/fuzz. Fails when a fuzzer
+# finds a crash, a sanitizer report or a disagreement; the input that caused it is left in
+# build/fuzz/crashes. Installs nothing: scripts/install-deps.sh test provides clang and its
+# runtime libraries.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-10}
+[[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: $0 [SECONDS]" >&2; exit 2; }
+command -v clang++ >/dev/null || { echo "clang++ is missing: run scripts/install-deps.sh test" >&2; exit 1; }
+
+build=build/fuzz
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMISERE_BUILD_WINDOW=OFF -DMISERE_BUILD_TESTS=OFF -DMISERE_BUILD_FUZZERS=ON >/dev/null
+cmake --build "$build" -j2 --target integer_text_fuzz engine_fuzz
+
+mkdir -p "$build/crashes"
+status=0
+for fuzzer in integer_text_fuzz engine_fuzz; do
+  corpus=$build/corpus/$fuzzer
+  mkdir -p "$corpus"
+  log=$build/$fuzzer.log
+  printf '\n== %s for %s s\n' "$fuzzer" "$seconds"
+  start=$(date +%s.%N)
+  if nice "$build/fuzz/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$build/crashes/$fuzzer-" "$corpus" >"$log" 2>&1; then
+    result=ok
+  else
+    result=FAILED
+    status=1
+    tail -n 40 "$log"
+  fi
+  end=$(date +%s.%N)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  printf '%s: %s, %s executions in %.1f s (%s per second), corpus %s inputs\n' \
+    "$fuzzer" "$result" "${runs:-?}" "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "${speed:-?}" \
+    "$(find "$corpus" -type f | wc -l)"
+done
+exit "$status"
