@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "grundy.h"
+#include "test_support.h"
+
+namespace misere {
+namespace {
+
+using testing::Position;
+using testing::ReadyPosition;
+using Table = std::array<std::int32_t, kGrundyTableSize>;
+
+constexpr auto kSub = RuleVariant::MisereSubtraction;
+constexpr auto kNim = RuleVariant::MisereNim;
+
+Table SubtractionTable(std::string_view set) {
+  return ReadyPosition("", set, kSub).GrundyTable;
+}
+
+TEST(GrundyTable, Set256BeginsWithTheKnownValues) {
+  const Table table = SubtractionTable("2 5 6");
+  const std::array<std::int32_t, 20> expected{0, 0, 1, 1, 0, 2, 1, 3, 0, 2,
+                                              1, 0, 0, 1, 1, 0, 2, 1, 3, 0};
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), table.begin()));
+}
+
+TEST(GrundyTable, Set256RepeatsWithPeriod11UpToTheLargestHeap) {
+  const Table table = SubtractionTable("2 5 6");
+  for (std::int32_t size = 11; size < kGrundyTableSize; ++size) {
+    EXPECT_EQ(table[size], table[size - 11]) << "size " << size;
+  }
+}
+
+TEST(GrundyTable, SetOfOneAlternatesZeroAndOne) {
+  const Table table = SubtractionTable("1");
+  for (std::int32_t size = 0; size < kGrundyTableSize; ++size) {
+    EXPECT_EQ(table[size], size % 2) << "size " << size;
+  }
+}
+
+// The largest removal: nothing is reachable below 15, so the values come in runs of 15.
+TEST(GrundyTable, SetOfFifteenComesInRunsOfFifteen) {
+  const Table table = SubtractionTable("15");
+  for (std::int32_t size = 0; size < kGrundyTableSize; ++size) {
+    EXPECT_EQ(table[size], (size / 15) % 2) << "size " << size;
+  }
+}
+
+TEST(GrundyTable, NimIsTheIdentityWhateverTheSet) {
+  const Table table = ReadyPosition("", "2 5 6", kNim).GrundyTable;
+  for (std::int32_t size = 0; size < kGrundyTableSize; ++size) EXPECT_EQ(table[size], size);
+}
+
+// A new game rebuilds the table in the same state; nothing of the old set may survive.
+TEST(GrundyTable, RebuildingForAnotherSetLeavesNoTraceOfTheOld) {
+  GameState state = ReadyPosition("", "1", kNim);
+  state.SubtractionSet = Position("", "2 5 6").SubtractionSet;
+  BuildGrundyTable(state, kSub);
+  EXPECT_EQ(state.GrundyTable, SubtractionTable("2 5 6"));
+}
+
+// Minimum excluded values taken from a bitmask of the values reachable in one move.
+Table ReferenceTable(std::uint32_t members) {
+  Table table{};
+  for (std::int32_t size = 1; size < kGrundyTableSize; ++size) {
+    std::uint32_t reachable = 0;
+    for (std::int32_t k = 1; k <= std::min(size, kMaxRemoval); ++k) {
+      if (members >> (k - 1) & 1U) reachable |= 1U << table[size - k];
+    }
+    table[size] = std::countr_one(reachable);
+  }
+  return table;
+}
+
+TEST(GrundyTable, MatchesAnIndependentMexForEveryNonEmptySet) {
+  GameState state{};
+  for (std::uint32_t members = 1; members < (1U << kMaxRemoval); ++members) {
+    for (std::int32_t k = 1; k <= kMaxRemoval; ++k)
+      state.SubtractionSet[k] = members >> (k - 1) & 1U;
+    BuildGrundyTable(state, kSub);
+    ASSERT_EQ(state.GrundyTable, ReferenceTable(members))
+        << "set {" << testing::SetText(state) << "}";
+    // A heap has at most one option per member, so its mex cannot exceed the set's size.
+    const std::int32_t bound = std::popcount(members);
+    ASSERT_LE(*std::ranges::max_element(state.GrundyTable), bound)
+        << "set {" << testing::SetText(state) << "}";
+  }
+}
+
+struct NimSumCase {
+  std::int32_t a;
+  std::int32_t b;
+  std::int32_t sum;
+};
+
+class NimSumTest : public ::testing::TestWithParam<NimSumCase> {};
+
+TEST_P(NimSumTest, IsBitwiseExclusiveOr) {
+  const NimSumCase& c = GetParam();
+  EXPECT_EQ(NimSum(c.a, c.b), c.sum);
+  EXPECT_EQ(NimSum(c.b, c.a), c.sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NimSumTest,
+                         ::testing::Values(NimSumCase{5, 3, 6}, NimSumCase{0, 9, 9},
+                                           NimSumCase{0, 0, 0}, NimSumCase{12, 12, 0},
+                                           NimSumCase{199, 199, 0}, NimSumCase{1, 2, 3},
+                                           // Digits above the twentieth are dropped.
+                                           NimSumCase{(1 << 20) | 5, 3, 6}));
+
+struct ValueCase {
+  RuleVariant variant;
+  const char* heaps;
+  const char* set;
+  std::int32_t value;
+};
+
+std::ostream& operator<<(std::ostream& out, const ValueCase& c) {
+  return out << testing::VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set
+             << "}";
+}
+
+class PositionValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(PositionValueTest, IsTheNimSumOfTheHeapsGrundyValues) {
+  const ValueCase& c = GetParam();
+  EXPECT_EQ(PositionValue(ReadyPosition(c.heaps, c.set, c.variant)), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PositionValueTest,
+                         ::testing::Values(
+                             // The default game: single-heap values 0, 1, 1, 2, 1.
+                             ValueCase{kSub, "22 6 14 5 17", "2 5 6", 3},
+                             ValueCase{kSub, "22", "2 5 6", 0}, ValueCase{kSub, "6 14", "2 5 6", 0},
+                             ValueCase{kSub, "5 17", "2 5 6", 3},
+                             ValueCase{kNim, "22 6 14 5 17", "2 5 6", 10},
+                             ValueCase{kNim, "199 199", "", 0},
+                             ValueCase{kNim, "199 199 199 199 199 199 199", "", 199},
+                             ValueCase{kSub, "", "1", 0}, ValueCase{kNim, "", "", 0}));
+
+TEST(PositionValue, IgnoresHeapSlotsOutOfPlay) {
+  GameState state = ReadyPosition("3 5", "", kNim);
+  state.Heaps[2] = 9;
+  EXPECT_EQ(PositionValue(state), 6);
+}
+
+}  // namespace
+}  // namespace misere
