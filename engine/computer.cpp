@@ -7,16 +7,33 @@ namespace misere {
 
 namespace {
 
-// Grundy value of heap m once heap k has been reduced to size n.
-std::int32_t GrundyAfter(const GameState& state, std::int32_t m, std::int32_t k, std::int32_t n) {
-  return state.GrundyTable[m == k ? n : state.Heaps[m]];
+// What the strategy needs to know of the Grundy values of all heaps in play. Taken once per
+// decision, so that each candidate move is judged by swapping one heap's value in and out.
+struct GrundySummary {
+  std::int32_t NimSum = 0;
+  std::int32_t AboveOne = 0;  // values greater than 1
+  std::int32_t Ones = 0;      // values equal to 1
+
+  void Add(std::int32_t value, std::int32_t count) {
+    NimSum = misere::NimSum(NimSum, value);
+    if (value > 1) AboveOne += count;
+    if (value == 1) Ones += count;
+  }
+};
+
+GrundySummary SummaryOf(const GameState& state) {
+  GrundySummary summary;
+  for (std::int32_t m = 0; m < state.HeapCount; ++m)
+    summary.Add(state.GrundyTable[state.Heaps[m]], 1);
+  return summary;
 }
 
-std::int32_t NimSumAfter(const GameState& state, std::int32_t k, std::int32_t n) {
-  std::int32_t value = 0;
-  for (std::int32_t m = 0; m < state.HeapCount; ++m)
-    value = NimSum(value, GrundyAfter(state, m, k, n));
-  return value;
+// The summary once heap k has been reduced to size n.
+GrundySummary SummaryAfter(const GameState& state, GrundySummary summary, std::int32_t k,
+                           std::int32_t n) {
+  summary.Add(state.GrundyTable[state.Heaps[k]], -1);
+  summary.Add(state.GrundyTable[n], 1);
+  return summary;
 }
 
 // The heap of greatest size, the lowest index winning ties.
@@ -49,31 +66,30 @@ std::optional<Move> ChooseNimMove(const GameState& state) {
   // Reduce the only large heap so that an odd number of 1-heaps remains and nothing larger.
   if (large_heaps == 1) return Move{last_large, one_heaps % 2 == 0 ? 1 : 0};
 
+  const GrundySummary before = SummaryOf(state);
   for (std::int32_t k = 0; k < state.HeapCount; ++k) {
     for (std::int32_t n = 0; n < state.Heaps[k]; ++n) {
-      if (NimSumAfter(state, k, n) == 0) return Move{k, n};
+      if (SummaryAfter(state, before, k, n).NimSum == 0) return Move{k, n};
     }
   }
   const std::int32_t largest = FirstLargestHeap(state);
   return Move{largest, state.Heaps[largest] - 1};
 }
 
-// Whether the position after reducing heap k to n is one the strategy aims for: nim-sum 0 while
-// some Grundy value exceeds 1, otherwise an odd number of values equal to 1.
-bool LeavesTargetPosition(const GameState& state, std::int32_t k, std::int32_t n) {
-  std::int32_t ones = 0;
-  for (std::int32_t m = 0; m < state.HeapCount; ++m) {
-    const std::int32_t value = GrundyAfter(state, m, k, n);
-    if (value > 1) return NimSumAfter(state, k, n) == 0;
-    if (value == 1) ++ones;
-  }
-  return ones % 2 == 1;
+// The positions the strategy aims for: nim-sum 0 while some Grundy value exceeds 1, otherwise an
+// odd number of values equal to 1.
+bool IsTargetPosition(const GrundySummary& after) {
+  if (after.AboveOne > 0) return after.NimSum == 0;
+  return after.Ones % 2 == 1;
 }
 
 std::optional<Move> ChooseSubtractionMove(const GameState& state) {
+  const GrundySummary before = SummaryOf(state);
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {
     for (std::int32_t n = 0; n < state.Heaps[i]; ++n) {
-      if (IsLegalRemoval(state, i, n) && LeavesTargetPosition(state, i, n)) return Move{i, n};
+      if (IsLegalRemoval(state, i, n) && IsTargetPosition(SummaryAfter(state, before, i, n))) {
+        return Move{i, n};
+      }
     }
   }
   // Nothing reaches a target position: take the smallest allowed amount from the largest heap.

@@ -1,38 +1,22 @@
 #include "grundy.h"
 
+#include <bit>
 #include <cassert>
-#include <vector>
 
 namespace misere {
 
 namespace {
 
-// Minimum excluded value of the options, found by repeated passes in their given order.
-std::int32_t MinimumExcluded(const std::vector<std::int32_t>& options) {
-  std::int32_t x = 0;
-  bool matched = true;
-  while (matched) {
-    matched = false;
-    for (const std::int32_t value : options) {
-      if (value == x) {
-        matched = true;
-        ++x;
-      }
-    }
-  }
-  return x;
-}
-
 void BuildSubtractionTable(GameState& state) {
-  std::vector<std::int32_t> options;
-  options.reserve(kMaxRemoval);
   state.GrundyTable[0] = 0;
   for (std::int32_t size = 1; size < kGrundyTableSize; ++size) {
-    options.clear();
+    // Every value is at most the size of the set, at most 15, so one bit per value will do; the
+    // minimum excluded value is the number of low bits set.
+    std::uint32_t reachable = 0;
     for (std::int32_t k = 1; k <= kMaxRemoval && k <= size; ++k) {
-      if (state.SubtractionSet[k]) options.push_back(state.GrundyTable[size - k]);
+      if (state.SubtractionSet[k]) reachable |= std::uint32_t{1} << state.GrundyTable[size - k];
     }
-    state.GrundyTable[size] = MinimumExcluded(options);
+    state.GrundyTable[size] = std::countr_one(reachable);
   }
 }
 

@@ -7,6 +7,7 @@ namespace misere {
 
 bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t n) {
   if (i < 0 || i >= state.HeapCount || i >= kMaxHeaps || n < 0) return false;
+  if (state.Heaps[i] > kMaxHeapSize) return false;
   // 64-bit so that no heap size can overflow the difference.
   const std::int64_t removed = std::int64_t{state.Heaps[i]} - n;
   return removed > 0 && removed <= kMaxRemoval && state.SubtractionSet[removed];
