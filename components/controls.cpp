@@ -26,6 +26,13 @@ TCheckBox::TCheckBox(QWidget* Parent) : TControl(Parent) {
 
 TRadioButton::TRadioButton(QWidget* Parent) : TControl(Parent) {
   setStyle(CompactIndicatorStyle());
+  // Tab stops at the checked button of a group only. Qt would stop at whichever button of the
+  // group the chain reaches first, checked or not; a click still focuses any of them.
+  const auto tabStopWhenChecked = [this](bool checked) {
+    setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  tabStopWhenChecked(false);
+  QObject::connect(this, &QAbstractButton::toggled, this, tabStopWhenChecked);
 }
 
 void SetCaptionUncut(QAbstractButton& button, const QString& caption) {
