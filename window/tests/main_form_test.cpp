@@ -1,0 +1,424 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTest>
+#include <QTextLayout>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "font.h"
+#include "main_form.h"
+
+namespace {
+
+enum class Class { Panel, Label, Button, Edit, CheckBox, RadioButton };
+enum class Parent { Form, Panel1, Panel2 };
+
+constexpr int kAutoSized = -1;
+constexpr int kWindowFontPixels = 11;
+
+// One control as the form describes it. Check boxes and radio buttons may be wider than their
+// designed width where the desktop's font would cut their caption off.
+struct ControlRow {
+  const char* Name;
+  QWidget* (*Get)(TForm1&);
+  Class Kind;
+  Parent Under;
+  int Left, Top, Width, Height;
+  const char* Text;
+  std::optional<bool> Checked;
+  int FontPixels;
+};
+
+#define CONTROL(member) #member, [](TForm1 & f) -> QWidget* { return f.member; }
+
+const ControlRow kControls[] = {
+    {CONTROL(Panel1), Class::Panel, Parent::Form, 750, 0, 100, 500, "", {}, kWindowFontPixels},
+    {CONTROL(Label2),
+     Class::Label,
+     Parent::Panel1,
+     16,
+     32,
+     kAutoSized,
+     kAutoSized,
+     "",
+     {},
+     kWindowFontPixels},
+    {CONTROL(Label1),
+     Class::Label,
+     Parent::Panel1,
+     16,
+     56,
+     46,
+     13,
+     "山の個数",
+     {},
+     kWindowFontPixels},
+    {CONTROL(Edit1), Class::Edit, Parent::Panel1, 24, 95, 50, 29, "5", {}, 21},
+    {CONTROL(Edit2), Class::Edit, Parent::Panel1, 24, 130, 50, 24, "22", {}, 16},
+    {CONTROL(Edit3), Class::Edit, Parent::Panel1, 24, 160, 50, 24, "6", {}, 16},
+    {CONTROL(Edit4), Class::Edit, Parent::Panel1, 24, 190, 50, 24, "14", {}, 16},
+    {CONTROL(Edit5), Class::Edit, Parent::Panel1, 24, 220, 50, 24, "5", {}, 16},
+    {CONTROL(Edit6), Class::Edit, Parent::Panel1, 24, 250, 50, 24, "17", {}, 16},
+    {CONTROL(Edit7), Class::Edit, Parent::Panel1, 24, 280, 50, 24, "7", {}, 16},
+    {CONTROL(Edit8), Class::Edit, Parent::Panel1, 24, 310, 50, 24, "30", {}, 16},
+    {CONTROL(Button2),
+     Class::Button,
+     Parent::Panel1,
+     16,
+     340,
+     75,
+     25,
+     "SET",
+     {},
+     kWindowFontPixels},
+    {CONTROL(RadioButton1), Class::RadioButton, Parent::Panel1, 24, 395, 113, 17, "先手", false,
+     kWindowFontPixels},
+    {CONTROL(RadioButton2), Class::RadioButton, Parent::Panel1, 24, 418, 113, 17, "後手", false,
+     kWindowFontPixels},
+    {CONTROL(RadioButton3), Class::RadioButton, Parent::Panel1, 24, 441, 113, 17, "両方", true,
+     kWindowFontPixels},
+    {CONTROL(Button1),
+     Class::Button,
+     Parent::Panel1,
+     6,
+     464,
+     75,
+     25,
+     "PLAY",
+     {},
+     kWindowFontPixels},
+    {CONTROL(Panel2), Class::Panel, Parent::Form, 0, 420, 750, 80, "", {}, kWindowFontPixels},
+    {CONTROL(RadioButton4), Class::RadioButton, Parent::Panel2, 14, 16, 132, 17,
+     "Misere Subtraction Game", true, kWindowFontPixels},
+    {CONTROL(RadioButton5), Class::RadioButton, Parent::Panel2, 176, 16, 156, 17,
+     "Standard Misere  Nim Game", false, kWindowFontPixels},
+    {CONTROL(CheckBox1), Class::CheckBox, Parent::Panel2, 14, 50, 40, 20, "1", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox2), Class::CheckBox, Parent::Panel2, 60, 50, 40, 20, "2", true,
+     kWindowFontPixels},
+    {CONTROL(CheckBox3), Class::CheckBox, Parent::Panel2, 106, 50, 40, 17, "3", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox4), Class::CheckBox, Parent::Panel2, 153, 50, 40, 17, "4", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox5), Class::CheckBox, Parent::Panel2, 199, 50, 40, 17, "5", true,
+     kWindowFontPixels},
+    {CONTROL(CheckBox6), Class::CheckBox, Parent::Panel2, 246, 50, 40, 17, "6", true,
+     kWindowFontPixels},
+    {CONTROL(CheckBox7), Class::CheckBox, Parent::Panel2, 292, 50, 40, 17, "7", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox8), Class::CheckBox, Parent::Panel2, 339, 50, 40, 17, "8", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox9), Class::CheckBox, Parent::Panel2, 385, 50, 40, 17, "9", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox10), Class::CheckBox, Parent::Panel2, 431, 50, 40, 17, "10", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox11), Class::CheckBox, Parent::Panel2, 478, 50, 40, 17, "11", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox12), Class::CheckBox, Parent::Panel2, 524, 50, 40, 17, "12", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox13), Class::CheckBox, Parent::Panel2, 571, 50, 40, 17, "13", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox14), Class::CheckBox, Parent::Panel2, 617, 50, 40, 17, "14", false,
+     kWindowFontPixels},
+    {CONTROL(CheckBox15), Class::CheckBox, Parent::Panel2, 664, 50, 40, 17, "15", false,
+     kWindowFontPixels},
+};
+
+#undef CONTROL
+
+bool IsOfClass(QWidget* widget, Class kind) {
+  switch (kind) {
+    case Class::Panel:
+      return dynamic_cast<TPanel*>(widget) != nullptr;
+    case Class::Label:
+      return dynamic_cast<TLabel*>(widget) != nullptr;
+    case Class::Button:
+      return dynamic_cast<TButton*>(widget) != nullptr;
+    case Class::Edit:
+      return dynamic_cast<TEdit*>(widget) != nullptr;
+    case Class::CheckBox:
+      return dynamic_cast<TCheckBox*>(widget) != nullptr;
+    case Class::RadioButton:
+      return dynamic_cast<TRadioButton*>(widget) != nullptr;
+  }
+  return false;
+}
+
+QWidget* ParentOf(TForm1& form, Parent under) {
+  switch (under) {
+    case Parent::Form:
+      return &form;
+    case Parent::Panel1:
+      return form.Panel1;
+    case Parent::Panel2:
+      return form.Panel2;
+  }
+  return nullptr;
+}
+
+QString ShownText(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  return QString();
+}
+
+// The controls' names, for readable focus sequences.
+QStringList Names(TForm1& form, const QList<QWidget*>& widgets) {
+  std::map<QWidget*, QString> names;
+  for (const ControlRow& row : kControls) names[row.Get(form)] = QString::fromLatin1(row.Name);
+  QStringList out;
+  for (QWidget* widget : widgets) {
+    const auto found = names.find(widget);
+    out << (found != names.end() ? found->second
+            : widget             ? QString::fromLatin1(widget->metaObject()->className())
+                                 : QStringLiteral("(none)"));
+  }
+  return out;
+}
+
+QStringList Numbered(const QString& stem, int first, int last) {
+  QStringList out;
+  for (int i = first; i <= last; ++i) out << stem + QString::number(i);
+  return out;
+}
+
+std::unique_ptr<TForm1> ShownForm() {
+  auto form = MakeForm<TForm1>();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+  return form;
+}
+
+// Presses Tab (or Shift+Tab) on whatever has the focus, starting from start, and names each
+// control the focus lands on.
+QStringList FocusWalk(TForm1& form, QWidget* start, int presses, Qt::KeyboardModifiers shift) {
+  start->setFocus(Qt::OtherFocusReason);
+  QList<QWidget*> visited{QApplication::focusWidget()};
+  for (int i = 0; i < presses; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, shift);
+    visited << QApplication::focusWidget();
+  }
+  return Names(form, visited);
+}
+
+// Qt takes a click on a radio button only on its indicator and caption, not on the blank rest of
+// the control.
+void ClickIndicator(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+QList<QRect> ChildGeometries(QWidget& form) {
+  QList<QRect> out;
+  for (QWidget* child : form.findChildren<QWidget*>()) out << child->geometry();
+  return out;
+}
+
+}  // namespace
+
+class MainForm : public QObject {
+  Q_OBJECT
+ private slots:
+  // Start-up makes the substitute faces known before the form is created.
+  void initTestCase() { LoadSubstituteFonts(); }
+
+  void everyControlIsPlacedAsDescribed() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    for (const ControlRow& row : kControls) {
+      const QByteArray name(row.Name);
+      QWidget* control = row.Get(*form);
+      QVERIFY2(control, name);
+      QVERIFY2(IsOfClass(control, row.Kind), name);
+      QVERIFY2(control->parentWidget() == ParentOf(*form, row.Under), name);
+      QVERIFY2(control->isVisible(), name);
+      QVERIFY2(control->pos() == QPoint(row.Left, row.Top), name);
+      if (row.Kind == Class::CheckBox || row.Kind == Class::RadioButton) {
+        QVERIFY2(control->height() == row.Height, name);
+        QVERIFY2(control->width() >= row.Width, name);
+        QVERIFY2(control->sizeHint().width() <= control->width(), name + " cuts its caption");
+      } else if (row.Width != kAutoSized) {
+        QVERIFY2(control->size() == QSize(row.Width, row.Height), name);
+      }
+      QVERIFY2(ShownText(control) == QString::fromUtf8(row.Text), name);
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QVERIFY2(button->isChecked() == row.Checked.value_or(false), name);
+      }
+      QVERIFY2(control->font().pixelSize() == row.FontPixels, name);
+    }
+    // Every control of the window is in the table.
+    const auto children = [](QWidget* parent) {
+      return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+    };
+    QCOMPARE(children(form.get()), 2);
+    QCOMPARE(children(form.get()) + children(form->Panel1) + children(form->Panel2),
+             qsizetype(std::size(kControls)));
+  }
+
+  void windowHasItsClientSizeCaptionAndPlace() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    QCOMPARE(form->size(), QSize(850, 500));
+    QCOMPARE(form->Canvas()->Image().size(), QSize(850, 500));
+    QVERIFY(form->windowTitle().contains(QStringLiteral("ver.1.0")));
+    QCOMPARE(form->font().pixelSize(), kWindowFontPixels);
+    // The form is centred before it is shown, when the frame round it is not known yet, so allow
+    // for the frame.
+    const QPoint off =
+        form->frameGeometry().center() - form->screen()->availableGeometry().center();
+    const QSize frame = form->frameGeometry().size() - form->size();
+    QVERIFY2(std::abs(off.x()) <= frame.width() / 2 + 1, "not centred across the screen");
+    QVERIFY2(std::abs(off.y()) <= frame.height() / 2 + 1, "not centred down the screen");
+  }
+
+  // Tab visits the panels in their tab order, each panel's controls in theirs, and of each radio
+  // group only the checked button; Shift+Tab goes the same way back.
+  void tabOrderFollowsTheForm() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    const QStringList forward = QStringList{"Button1", "RadioButton3", "Button2"} +
+                                Numbered("Edit", 1, 8) + Numbered("CheckBox", 1, 15) +
+                                QStringList{"RadioButton4", "Button1"};
+    QCOMPARE(FocusWalk(*form, form->Button1, forward.size() - 1, Qt::NoModifier), forward);
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(FocusWalk(*form, form->Button1, backward.size() - 1, Qt::ShiftModifier), backward);
+  }
+
+  // The tab stop follows the check, however it is set: by the program, a click or the arrow keys.
+  void tabStopOfARadioGroupIsItsCheckedButton() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    const auto walk = [&](const char* player, const char* variant) {
+      const QStringList forward = QStringList{"Button1", player, "Button2"} +
+                                  Numbered("Edit", 1, 8) + Numbered("CheckBox", 1, 15) +
+                                  QStringList{variant, "Button1"};
+      return std::pair(FocusWalk(*form, form->Button1, forward.size() - 1, Qt::NoModifier),
+                       forward);
+    };
+
+    form->RadioButton2->SetChecked(true);
+    form->RadioButton5->SetChecked(true);
+    auto [visited, expected] = walk("RadioButton2", "RadioButton5");
+    QCOMPARE(visited, expected);
+
+    ClickIndicator(form->RadioButton1);
+    QVERIFY(form->RadioButton1->Checked());
+    std::tie(visited, expected) = walk("RadioButton1", "RadioButton5");
+    QCOMPARE(visited, expected);
+
+    // Down moves the check within the group, then Tab leaves it.
+    form->Button1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form->Button1, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), form->RadioButton2);
+    QVERIFY(form->RadioButton2->Checked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button2);
+    std::tie(visited, expected) = walk("RadioButton2", "RadioButton5");
+    QCOMPARE(visited, expected);
+  }
+
+  // Each panel's radio buttons form a group of their own: exactly one checked in each.
+  void radioGroupsAreIndependent() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    const auto checked = [&] {
+      return QList<bool>{form->RadioButton1->Checked(), form->RadioButton2->Checked(),
+                         form->RadioButton3->Checked(), form->RadioButton4->Checked(),
+                         form->RadioButton5->Checked()};
+    };
+    ClickIndicator(form->RadioButton1);
+    QCOMPARE(checked(), (QList<bool>{true, false, false, true, false}));
+    ClickIndicator(form->RadioButton5);
+    QCOMPARE(checked(), (QList<bool>{true, false, false, false, true}));
+    ClickIndicator(form->RadioButton2);
+    QCOMPARE(checked(), (QList<bool>{false, true, false, false, true}));
+    ClickIndicator(form->RadioButton4);
+    QCOMPARE(checked(), (QList<bool>{false, true, false, true, false}));
+    // Clicking the checked button leaves it checked.
+    ClickIndicator(form->RadioButton4);
+    QCOMPARE(checked(), (QList<bool>{false, true, false, true, false}));
+  }
+
+  // The board, x 0..749 and y 0..419, is free of controls; the panels begin right after it.
+  void boardAreaHoldsNoControl() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    QList<int> xs, ys;
+    for (int x = 0; x < 750; x += 7) xs << x;
+    for (int y = 0; y < 420; y += 7) ys << y;
+    xs << 749;
+    ys << 419;
+    for (const int x : xs) {
+      for (const int y : ys) {
+        QVERIFY2(form->childAt(x, y) == nullptr,
+                 qPrintable(QStringLiteral("a control at %1,%2").arg(x).arg(y)));
+      }
+    }
+    QCOMPARE(form->childAt(750, 0), form->Panel1);
+    QCOMPARE(form->childAt(0, 420), form->Panel2);
+    QCOMPARE(form->childAt(749, 420), form->Panel2);
+  }
+
+  void resizingMovesNothing() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    const QList<QRect> designed = ChildGeometries(*form);
+    for (const QSize size : {QSize(1200, 900), QSize(300, 200), QSize(850, 500)}) {
+      form->resize(size);
+      QCoreApplication::processEvents();
+      QCOMPARE(form->size(), size);
+      QCOMPARE(ChildGeometries(*form), designed);
+    }
+    form->showMaximized();
+    QCoreApplication::processEvents();
+    QCOMPARE(ChildGeometries(*form), designed);
+  }
+
+  // The Japanese captions and the edits' digits come out in real glyphs, not as empty boxes:
+  // every glyph laid out in the control's font, fallbacks included, exists in the face chosen.
+  void japaneseTextHasGlyphs() {
+    QVERIFY2(JapaneseFontAvailable(), "no font with Japanese glyphs is installed");
+    auto form = ShownForm();
+    QVERIFY(form);
+    const QString heapCount = QStringLiteral("山の個数");
+    const struct {
+      QWidget* Control;
+      QString Text;
+    } uses[] = {
+        {form->Label1, heapCount},
+        {form->RadioButton1, QStringLiteral("先手後手両方")},
+        {form->Edit1, heapCount + QStringLiteral("0123456789")},
+        {form->Edit2, heapCount + QStringLiteral("0123456789")},
+    };
+    for (const auto& use : uses) {
+      const QFontMetrics metrics(use.Control->font());
+      for (const QChar c : use.Text)
+        QVERIFY2(metrics.inFontUcs4(c.unicode()), qPrintable(use.Text));
+
+      QTextLayout layout(use.Text, use.Control->font());
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      qsizetype glyphs = 0;
+      for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const quint32 glyph : run.glyphIndexes()) {
+          QVERIFY2(glyph != 0, qPrintable(use.Text + " in " + run.rawFont().familyName()));
+          ++glyphs;
+        }
+      }
+      QCOMPARE(glyphs, use.Text.size());
+    }
+    // The caption fits its label.
+    QVERIFY(form->Label1->sizeHint().width() <= form->Label1->width());
+  }
+};
+
+QTEST_MAIN(MainForm)
+#include "main_form_test.moc"
