@@ -1,5 +1,7 @@
 #include "computer.h"
 
+#include <algorithm>
+
 #include "grundy.h"
 #include "rules.h"
 
@@ -66,10 +68,11 @@ std::optional<Move> ChooseNimMove(const GameState& state) {
   // Reduce the only large heap so that an odd number of 1-heaps remains and nothing larger.
   if (large_heaps == 1) return Move{last_large, one_heaps % 2 == 0 ? 1 : 0};
 
-  const GrundySummary before = SummaryOf(state);
+  const std::int32_t total = SummaryOf(state).NimSum;
   for (std::int32_t k = 0; k < state.HeapCount; ++k) {
+    const std::int32_t others = NimSum(total, state.GrundyTable[state.Heaps[k]]);
     for (std::int32_t n = 0; n < state.Heaps[k]; ++n) {
-      if (SummaryAfter(state, before, k, n).NimSum == 0) return Move{k, n};
+      if (NimSum(others, state.GrundyTable[n]) == 0) return Move{k, n};
     }
   }
   const std::int32_t largest = FirstLargestHeap(state);
@@ -86,7 +89,8 @@ bool IsTargetPosition(const GrundySummary& after) {
 std::optional<Move> ChooseSubtractionMove(const GameState& state) {
   const GrundySummary before = SummaryOf(state);
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {
-    for (std::int32_t n = 0; n < state.Heaps[i]; ++n) {
+    // Sizes further down would remove more than any member of the set allows.
+    for (std::int32_t n = std::max(0, state.Heaps[i] - kMaxRemoval); n < state.Heaps[i]; ++n) {
       if (IsLegalRemoval(state, i, n) && IsTargetPosition(SummaryAfter(state, before, i, n))) {
         return Move{i, n};
       }

@@ -34,12 +34,6 @@ void BuildGrundyTable(GameState& state, RuleVariant variant) {
   }
 }
 
-std::int32_t NimSum(std::int32_t a, std::int32_t b) {
-  assert(a >= 0 && b >= 0);
-  constexpr std::int32_t kLowTwentyDigits = (1 << 20) - 1;
-  return (a ^ b) & kLowTwentyDigits;
-}
-
 std::int32_t PositionValue(const GameState& state) {
   assert(IsWellFormed(state));
   if (!IsWellFormed(state)) return 0;

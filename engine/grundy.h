@@ -9,7 +9,10 @@ namespace misere {
 void BuildGrundyTable(GameState& state, RuleVariant variant);
 
 // Exclusive-or over the 20 low binary digits; operands are non-negative.
-std::int32_t NimSum(std::int32_t a, std::int32_t b);
+constexpr std::int32_t NimSum(std::int32_t a, std::int32_t b) {
+  constexpr std::int32_t kLowTwentyDigits = (1 << 20) - 1;
+  return (a ^ b) & kLowTwentyDigits;
+}
 
 // Nim-sum of the Grundy values of the heaps in play; 0 for a position that is not well formed.
 std::int32_t PositionValue(const GameState& state);
