@@ -65,6 +65,10 @@ class TCheckBox : public TControl<QCheckBox> {
   void SetCaption(const QString& Caption) { SetCaptionUncut(*this, Caption); }
   void SetChecked(bool Checked) { setChecked(Checked); }
   bool Checked() const { return isChecked(); }
+
+ protected:
+  // The whole control answers a click, not just its box and caption.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Exclusive among the radio buttons of the same parent only.
@@ -74,4 +78,7 @@ class TRadioButton : public TControl<QRadioButton> {
   void SetCaption(const QString& Caption) { SetCaptionUncut(*this, Caption); }
   void SetChecked(bool Checked) { setChecked(Checked); }
   bool Checked() const { return isChecked(); }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };

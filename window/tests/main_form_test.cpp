@@ -346,6 +346,23 @@ class MainForm : public QObject {
     QCOMPARE(checked(), (QList<bool>{false, true, false, true, false}));
   }
 
+  // A click anywhere on a check box or radio button counts, not only on its box and caption:
+  // the player-mode buttons are far wider than their captions.
+  void wholeControlAnswersAClick() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    const auto clickRightEnd = [](QAbstractButton* button) {
+      QTest::mouseClick(button, Qt::LeftButton, {},
+                        QPoint(button->width() - 3, button->height() / 2));
+    };
+    clickRightEnd(form->RadioButton1);
+    QVERIFY(form->RadioButton1->Checked());
+    clickRightEnd(form->RadioButton5);
+    QVERIFY(form->RadioButton5->Checked());
+    clickRightEnd(form->CheckBox1);
+    QVERIFY(form->CheckBox1->Checked());
+  }
+
   // The board, x 0..749 and y 0..419, is free of controls; the panels begin right after it.
   void boardAreaHoldsNoControl() {
     auto form = ShownForm();
