@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "controls.h"
 #include "dispatch.h"
@@ -31,7 +32,9 @@ void TForm::SetFont(const TFont& Font) {
   canvas_->Font = Font.ToQFont();
 }
 
-void TForm::CentreOnScreen() {
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!std::exchange(centre_on_show_, false)) return;
   const QScreen* display = screen();
   if (!display) return;
   QRect frame = frameGeometry();

@@ -21,8 +21,8 @@ class TForm : public QWidget {
   void SetCaption(const QString& Caption) { setWindowTitle(Caption); }
   void SetColor(TColor Color);
   void SetFont(const TFont& Font);
-  // Places the window at the centre of the screen it is on.
-  void CentreOnScreen();
+  // Places the window at the centre of its screen when it is first shown, once its frame is known.
+  void CentreOnScreen() { centre_on_show_ = true; }
 
   TCanvas* Canvas() { return canvas_.get(); }
 
@@ -35,6 +35,7 @@ class TForm : public QWidget {
   void Create();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
@@ -43,6 +44,7 @@ class TForm : public QWidget {
 
   std::unique_ptr<TCanvas> canvas_;
   bool painting_ = false;
+  bool centre_on_show_ = false;
 };
 
 // Creates a form and runs its creation step.
