@@ -1,0 +1,165 @@
+// Time from a click on a token to the repainted board: the human's move, the computer's reply and
+// form->repaint(), on the real window on the offscreen platform. Clicks that end a game open a
+// message box and are left out; the game then starts again with PLAY.
+//
+//   click_latency_bench [CLICKS]    (default 2000 per set-up)
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "main_form.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct SetUp {
+  const char* Name;
+  std::vector<int> Heaps;
+  std::vector<int> Set;  // empty: Nim
+};
+
+// Answers any message box, counting it.
+class BoxCloser {
+ public:
+  BoxCloser() {
+    poll_.setInterval(1);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      ++seen;
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll_.start();
+  }
+  int seen = 0;
+
+ private:
+  QTimer poll_;
+};
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "click_latency_bench: %s\n", what);
+    std::exit(1);
+  }
+}
+
+void Configure(TForm1& form, const SetUp& setUp) {
+  TEdit* const edits[] = {form.Edit2, form.Edit3, form.Edit4, form.Edit5,
+                          form.Edit6, form.Edit7, form.Edit8};
+  form.Edit1->setText(QString::number(setUp.Heaps.size()));
+  for (std::size_t heap = 0; heap < setUp.Heaps.size(); ++heap) {
+    edits[heap]->setText(QString::number(setUp.Heaps[heap]));
+  }
+  TCheckBox* const boxes[] = {form.CheckBox1,  form.CheckBox2,  form.CheckBox3,  form.CheckBox4,
+                              form.CheckBox5,  form.CheckBox6,  form.CheckBox7,  form.CheckBox8,
+                              form.CheckBox9,  form.CheckBox10, form.CheckBox11, form.CheckBox12,
+                              form.CheckBox13, form.CheckBox14, form.CheckBox15};
+  for (int k = 1; k <= misere::kMaxRemoval; ++k) {
+    boxes[k - 1]->setChecked(std::ranges::count(setUp.Set, k) > 0);
+  }
+  (setUp.Set.empty() ? form.RadioButton5 : form.RadioButton4)->setChecked(true);
+  form.RadioButton1->setChecked(true);  // the human moves first, the computer replies
+  QTest::mouseClick(form.Button2, Qt::LeftButton);
+  Check(form.Game.HeapCount == static_cast<int>(setUp.Heaps.size()), "SET was refused");
+}
+
+// The smallest removal the rules allow from the largest heap, so that games last long.
+std::optional<QPoint> LongGameClick(const TForm1& form, bool nim) {
+  const misere::GameState& game = form.Game;
+  int largest = 0;
+  for (int heap = 1; heap < game.HeapCount; ++heap) {
+    if (game.Heaps[heap] > game.Heaps[largest]) largest = heap;
+  }
+  for (int take = 1; take <= std::min(game.Heaps[largest], misere::kMaxRemoval); ++take) {
+    if (nim || game.SubtractionSet[take]) {
+      const int token = game.Heaps[largest] - take;
+      return QPoint(game.LeftMargin + token * game.TokenWidth + game.TokenWidth / 2,
+                    game.RowTop + largest * game.RowHeight);
+    }
+  }
+  return std::nullopt;
+}
+
+double Microseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+void Report(const char* what, std::vector<double> samples, int leftOut) {
+  std::ranges::sort(samples);
+  const auto at = [&](double q) {
+    return samples[static_cast<std::size_t>(q * (samples.size() - 1))];
+  };
+  std::printf("%-34s n=%5zu  median %8.1f us  p90 %8.1f us  p99 %8.1f us  worst %8.1f us", what,
+              samples.size(), at(0.5), at(0.9), at(0.99), samples.back());
+  if (leftOut >= 0) std::printf("  (%d game-ending clicks left out)", leftOut);
+  std::printf("\n");
+}
+
+void Measure(const SetUp& setUp, int clicks) {
+  auto form = MakeForm<TForm1>();
+  form->show();
+  Check(QTest::qWaitForWindowExposed(form.get()), "the window was not exposed");
+  BoxCloser boxes;
+  Configure(*form, setUp);
+  const bool nim = setUp.Set.empty();
+
+  std::vector<double> clickSamples;
+  std::vector<double> repaintSamples;
+  int leftOut = 0;
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  while (static_cast<int>(clickSamples.size()) < clicks) {
+    const std::optional<QPoint> at = LongGameClick(*form, nim);
+    if (!at) {
+      QTest::mouseClick(form->Button1, Qt::LeftButton);
+      continue;
+    }
+    const misere::GameState before = form->Game;
+    const int boxesBefore = boxes.seen;
+    const Clock::time_point start = Clock::now();
+    QTest::mouseClick(form.get(), Qt::LeftButton, {}, *at);
+    form->repaint();
+    const Clock::duration took = Clock::now() - start;
+    Check(form->Game.Heaps != before.Heaps, "the click made no move");
+    if (boxes.seen != boxesBefore) {
+      ++leftOut;
+      QTest::mouseClick(form->Button1, Qt::LeftButton);
+    } else {
+      clickSamples.push_back(Microseconds(took));
+    }
+    // The repaint alone, for scale.
+    const Clock::time_point paintStart = Clock::now();
+    form->repaint();
+    repaintSamples.push_back(Microseconds(Clock::now() - paintStart));
+  }
+  std::printf("%s\n", setUp.Name);
+  Report("  click -> reply -> repainted", clickSamples, leftOut);
+  Report("  repaint alone", repaintSamples, -1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+  const SetUp setUps[] = {
+      {"default set-up: 22 6 14 5 17, subtraction {2 5 6}", {22, 6, 14, 5, 17}, {2, 5, 6}},
+      {"7 x 199, subtraction {1..15}",
+       {199, 199, 199, 199, 199, 199, 199},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"7 x 199, Nim", {199, 199, 199, 199, 199, 199, 199}, {}},
+  };
+  for (const SetUp& setUp : setUps) Measure(setUp, clicks);
+  return 0;
+}

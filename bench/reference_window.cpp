@@ -1,0 +1,14 @@
+// The least a Qt Widgets program can show: an empty window of the game's size. The start-up
+// benchmark compares the game against it.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.resize(850, 500);
+  window.setWindowTitle(QStringLiteral("reference"));
+  window.show();
+  return QApplication::exec();
+}
