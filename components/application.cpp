@@ -4,8 +4,11 @@
 
 #include "dialogs.h"
 #include "font.h"
+#include "termination.h"
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+  QuitOnTerminationSignals();
+}
 
 TApplication::~TApplication() = default;
 

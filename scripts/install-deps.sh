@@ -15,7 +15,7 @@ test_packages=(
   clang libclang-rt-dev
   clang-format
   desktop-file-utils appstream dpkg-dev file
-  imagemagick
+  imagemagick time
 )
 
 packages=("${run_packages[@]}")

@@ -83,21 +83,23 @@ step "apt-get install --simulate"
 apt-get install --simulate --no-install-recommends -o Debug::NoLocking=1 "./$deb" |
   grep -E '^(Inst|Conf) misere-heaps' || fail "apt cannot install the package here"
 
-# The game has no command line and no way to be told to quit, so each run below is ended by
-# SIGTERM from outside. What counts is what came before: the game must still be running when it
-# is stopped (it did not crash or give up while starting) and must print nothing on stderr (no
-# missing plugin, font or library warnings).
+# The game has no command line; like any desktop program it closes on SIGTERM, and then must end
+# with status 0. It must still be running when the signal comes (it did not crash or give up while
+# starting) and must print nothing on stderr (no missing plugin, font or library warnings).
 export XDG_RUNTIME_DIR=$PWD/$build/runtime
 rm -rf "$XDG_RUNTIME_DIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 step "Start the packaged game on the offscreen platform for 3 seconds"
 status=0
-QT_QPA_PLATFORM=offscreen timeout -k 5 3 "$game" 2>"$build/offscreen.err" || status=$?
+started=$SECONDS
+QT_QPA_PLATFORM=offscreen timeout --preserve-status -k 5 -s TERM 3 "$game" \
+  2>"$build/offscreen.err" || status=$?
 cat "$build/offscreen.err"
-[[ $status -eq 124 ]] || fail "the game did not stay up for 3 seconds (exit status $status)"
+(( SECONDS - started >= 3 )) || fail "the game ended by itself within 3 seconds (status $status)"
+[[ $status -eq 0 ]] || fail "the game did not exit cleanly on SIGTERM (exit status $status)"
 [[ ! -s "$build/offscreen.err" ]] || fail "the game wrote to stderr while starting"
-echo "The game was still running after 3 seconds and wrote nothing to stderr."
+echo "The game ran for 3 seconds, wrote nothing to stderr and exited with status 0 on SIGTERM."
 
 # The offscreen platform shows no window that another program could see: on a virtual X display
 # the main window is found by its title (an error box would carry another one) and captured.
@@ -135,9 +137,11 @@ for _ in $(seq 20); do
   sleep 0.5
 done
 kill -0 "$game_pid" 2>/dev/null || fail "the game exited on the virtual display: $(cat "$build/x11.err")"
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
 game_pid=
+[[ $status -eq 0 ]] || fail "the game did not exit cleanly on SIGTERM (exit status $status)"
 cat "$build/x11.err"
 [[ -n $found ]] || fail "no window titled '$title' came up"
 [[ ! -s "$build/x11.err" ]] || fail "the game wrote to stderr on the virtual display"
