@@ -16,6 +16,7 @@ struct GrundySummary {
   std::int32_t AboveOne = 0;  // values greater than 1
   std::int32_t Ones = 0;      // values equal to 1
 
+  // count is 1 to take a heap's value in and -1 to take it out again; the nim-sum undoes itself.
   void Add(std::int32_t value, std::int32_t count) {
     NimSum = misere::NimSum(NimSum, value);
     if (value > 1) AboveOne += count;
@@ -25,8 +26,9 @@ struct GrundySummary {
 
 GrundySummary SummaryOf(const GameState& state) {
   GrundySummary summary;
-  for (std::int32_t m = 0; m < state.HeapCount; ++m)
+  for (std::int32_t m = 0; m < state.HeapCount; ++m) {
     summary.Add(state.GrundyTable[state.Heaps[m]], 1);
+  }
   return summary;
 }
 
