@@ -13,6 +13,12 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec "$game"
 fi
 
+# Qt wants a private runtime folder, which a bare session may lack.
+own_runtime_dir=
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  own_runtime_dir=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$own_runtime_dir
+fi
 display=:${MISERE_VIRTUAL_DISPLAY:-77}
 echo "No display found: starting the game on the virtual display $display (Xvfb)."
 echo "See it with a screenshot from another terminal:"
@@ -20,7 +26,7 @@ echo "  DISPLAY=$display import -window root screenshot.png"
 echo "Press Ctrl+C to stop."
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb 2>/dev/null; [[ -z $own_runtime_dir ]] || rm -rf "$own_runtime_dir"' EXIT
 for _ in $(seq 50); do
   [[ -e /tmp/.X11-unix/X${display#:} ]] && break
   sleep 0.1
