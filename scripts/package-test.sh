@@ -107,8 +107,17 @@ step "Start the packaged game on a virtual X display and find its main window"
 if ! command -v Xvfb >/dev/null || ! command -v import >/dev/null; then
   fail "Xvfb and ImageMagick's import are needed (scripts/install-deps.sh test)"
 fi
-rm -f "$build/display" "$build/window.png"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$build/display" 2>"$build/xvfb.log" &
+rm -f "$build/window.png"
+# A display number that no server holds, judged by the lock file and socket Xvfb keeps for it.
+# Letting Xvfb choose one (-displayfd) now and then gave a display that clients could not reach.
+display=
+for n in $(seq 90 199); do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  display=$n
+  break
+done
+[[ -n $display ]] || fail "no free X display number in 90..199"
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp 2>"$build/xvfb.log" &
 xvfb=$!
 game_pid=
 cleanup() {
@@ -118,11 +127,12 @@ cleanup() {
 }
 trap cleanup EXIT
 for _ in $(seq 100); do
-  [[ -s "$build/display" ]] && break
+  [[ -S /tmp/.X11-unix/X$display ]] && break
+  kill -0 "$xvfb" 2>/dev/null || break
   sleep 0.1
 done
-[[ -s "$build/display" ]] || fail "Xvfb did not start: $(cat "$build/xvfb.log")"
-export DISPLAY=:$(cat "$build/display")
+[[ -S /tmp/.X11-unix/X$display ]] || fail "Xvfb did not start: $(cat "$build/xvfb.log")"
+export DISPLAY=:$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 "$game" 2>"$build/x11.err" &
 game_pid=$!
