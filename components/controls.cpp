@@ -20,11 +20,11 @@ TButton::TButton(QWidget* Parent) : TControl(Parent) {
   QObject::connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick); });
 }
 
-TCheckBox::TCheckBox(QWidget* Parent) : TControl(Parent) {
+TCheckBox::TCheckBox(QWidget* Parent) : TCheckable(Parent) {
   setStyle(CompactIndicatorStyle());
 }
 
-TRadioButton::TRadioButton(QWidget* Parent) : TControl(Parent) {
+TRadioButton::TRadioButton(QWidget* Parent) : TCheckable(Parent) {
   setStyle(CompactIndicatorStyle());
   // Tab stops at the checked button of a group only. Qt would stop at whichever button of the
   // group the chain reaches first, checked or not; a click still focuses any of them.

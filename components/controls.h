@@ -26,11 +26,6 @@ class TControl : public QtWidget {
   static constexpr const char* kTabOrderProperty = "TabOrder";
 };
 
-// Sets a check box's or radio button's caption and widens the control when the caption would
-// otherwise be cut off: the desktop's fonts and indicators can be wider than the ones the window's
-// widths were measured with.
-void SetCaptionUncut(QAbstractButton& button, const QString& caption);
-
 class TPanel : public TControl<QFrame> {
  public:
   explicit TPanel(QWidget* Parent);
@@ -59,26 +54,32 @@ class TEdit : public TControl<QLineEdit> {
   QString Text() const { return text(); }
 };
 
-class TCheckBox : public TControl<QCheckBox> {
+// Sets a check box's or radio button's caption and widens the control when the caption would
+// otherwise be cut off: the desktop's fonts and indicators can be wider than the ones the window's
+// widths were measured with.
+void SetCaptionUncut(QAbstractButton& button, const QString& caption);
+
+// A check box or radio button: a caption and a checked state.
+template <typename QtButton>
+class TCheckable : public TControl<QtButton> {
  public:
-  explicit TCheckBox(QWidget* Parent);
+  explicit TCheckable(QWidget* Parent) : TControl<QtButton>(Parent) {}
   void SetCaption(const QString& Caption) { SetCaptionUncut(*this, Caption); }
-  void SetChecked(bool Checked) { setChecked(Checked); }
-  bool Checked() const { return isChecked(); }
+  void SetChecked(bool Checked) { this->setChecked(Checked); }
+  bool Checked() const { return this->isChecked(); }
 
  protected:
   // The whole control answers a click, not just its box and caption.
-  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+class TCheckBox : public TCheckable<QCheckBox> {
+ public:
+  explicit TCheckBox(QWidget* Parent);
 };
 
 // Exclusive among the radio buttons of the same parent only.
-class TRadioButton : public TControl<QRadioButton> {
+class TRadioButton : public TCheckable<QRadioButton> {
  public:
   explicit TRadioButton(QWidget* Parent);
-  void SetCaption(const QString& Caption) { SetCaptionUncut(*this, Caption); }
-  void SetChecked(bool Checked) { setChecked(Checked); }
-  bool Checked() const { return isChecked(); }
-
- protected:
-  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
