@@ -7,14 +7,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/lib/require.sh
+require_commands cmake:cmake clang++:clang
+preflight_only "$@"
+
 seconds=${1:-10}
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: $0 [SECONDS]" >&2; exit 2; }
-command -v clang++ >/dev/null || { echo "clang++ is missing: run scripts/install-deps.sh test" >&2; exit 1; }
 
 build=build/fuzz
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMISERE_BUILD_WINDOW=OFF -DMISERE_BUILD_TESTS=OFF -DMISERE_BUILD_FUZZERS=ON >/dev/null
-cmake --build "$build" -j2 --target integer_text_fuzz engine_fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
 
 mkdir -p "$build/crashes"
 status=0
