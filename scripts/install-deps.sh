@@ -4,18 +4,20 @@
 #   install-deps.sh test   that, plus what the tests, fuzzers, benchmarks and packaging need
 set -euo pipefail
 
+# The window's face is Tahoma from fonts-wine, or DejaVu Sans Condensed (fonts-dejavu-extra) in
+# its place; ImageMagick takes the screenshot run.sh suggests when the game runs on Xvfb.
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
-  fonts-ipafont-gothic fonts-wine
-  xvfb
+  fonts-ipafont-gothic fonts-wine fonts-dejavu-extra
+  xvfb imagemagick
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   clang-format
-  desktop-file-utils appstream dpkg-dev file
-  imagemagick time
+  desktop-file-utils appstream dpkg-dev file lintian
+  time
 )
 
 packages=("${run_packages[@]}")

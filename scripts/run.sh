@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DMISERE_BUILD_TESTS=OFF >/dev/null
-cmake --build build/release -j"$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
 game=build/release/window/misere
 
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
@@ -19,16 +19,13 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
   own_runtime_dir=$(mktemp -d)
   export XDG_RUNTIME_DIR=$own_runtime_dir
 fi
-display=:${MISERE_VIRTUAL_DISPLAY:-77}
-echo "No display found: starting the game on the virtual display $display (Xvfb)."
-echo "See it with a screenshot from another terminal:"
-echo "  DISPLAY=$display import -window root screenshot.png"
+source scripts/lib/virtual-display.sh
+trap 'stop_virtual_display; [[ -z $own_runtime_dir ]] || rm -rf "$own_runtime_dir"' EXIT
+xvfb_log=$(mktemp)
+start_virtual_display "$xvfb_log"
+rm -f "$xvfb_log"
+echo "No display found: the game runs on the virtual display $VIRTUAL_DISPLAY (Xvfb)."
+echo "See it with a screenshot from another terminal (ImageMagick, installed by this script):"
+echo "  DISPLAY=$VIRTUAL_DISPLAY import -window root screenshot.png"
 echo "Press Ctrl+C to stop."
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; [[ -z $own_runtime_dir ]] || rm -rf "$own_runtime_dir"' EXIT
-for _ in $(seq 50); do
-  [[ -e /tmp/.X11-unix/X${display#:} ]] && break
-  sleep 0.1
-done
-DISPLAY=$display "$game"
+"$game"

@@ -1,38 +1,55 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the engine alone without Qt, a
-# warnings-as-errors build, the same under AddressSanitizer and UndefinedBehaviorSanitizer, short
-# fuzzing runs, and the Debian package built, checked and started.
+# Installs what is missing, then builds and runs every test: the formatting, the engine alone
+# without Qt, a warnings-as-errors build, the same under AddressSanitizer and
+# UndefinedBehaviorSanitizer, short fuzzing runs, and the Debian package built, checked and
+# started. Each build is a preset of CMakePresets.json: `cmake --workflow --preset debug` repeats
+# one step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
-jobs=$(nproc)
+source scripts/lib/require.sh
 export QT_QPA_PLATFORM=offscreen
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 step() { printf '\n== %s\n' "$*"; }
 
-step "Engine alone, without Qt"
-cmake -S . -B build/engine -DMISERE_BUILD_WINDOW=OFF -DMISERE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/engine -j"$jobs"
-ctest --test-dir build/engine --output-on-failure -j"$jobs"
+# Everything every step needs, checked before the first build rather than after the last:
+# the tools each script calls, and every configuration (compilers, Qt, GoogleTest).
+step "Tools and configurations"
+require_commands cmake:cmake c++:g++ clang++:clang clang-format:clang-format find:findutils
+bash scripts/fuzz.sh --preflight
+bash scripts/package-check.sh --preflight
+bash scripts/package-start-check.sh --preflight
+for preset in engine debug sanitize fuzz package; do
+  cmake --preset "$preset" >/dev/null
+done
+echo "All there."
 
-step "Everything, warnings as errors"
-cmake -S . -B build/debug -DMISERE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/debug -j"$jobs"
-ctest --test-dir build/debug --output-on-failure -j"$jobs"
+# The sources, found without git so that an unpacked archive is checked too; build folders and
+# hidden ones (.git) are left out, as .gitignore leaves them out.
+step "Formatting"
+find . \( -path './build*' -o -path ./out -o -path './.*' \) -prune -o \
+  -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
+echo "Formatted as .clang-format says."
 
-step "Everything, with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -DMISERE_WERROR=ON -DMISERE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+step "Engine alone, without Qt (preset engine)"
+cmake --workflow --preset engine
 
-step "Fuzzing, 10 seconds a fuzzer"
+step "Everything, warnings as errors (preset debug)"
+cmake --workflow --preset debug
+
+step "Everything, with AddressSanitizer and UndefinedBehaviorSanitizer (preset sanitize)"
+cmake --workflow --preset sanitize
+
+step "Fuzzing, 10 seconds a fuzzer (preset fuzz)"
 bash scripts/fuzz.sh 10
 
-step "Debian package"
-bash scripts/package-test.sh
+step "Debian package: built and checked (preset package)"
+bash scripts/package-check.sh
 
-step "Formatting"
-git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+step "Debian package: the game starts"
+bash scripts/package-start-check.sh
 
 step "All tests passed"

@@ -1,0 +1,46 @@
+# Starts Xvfb on a display number that no server holds and points DISPLAY at it. Sourced, not run:
+#   source scripts/lib/virtual-display.sh
+#   start_virtual_display LOG    starts it, logging to LOG; returns 1 when it cannot start
+#   stop_virtual_display         ends it (call it from the caller's EXIT trap)
+# Sets VIRTUAL_DISPLAY (":93") and VIRTUAL_DISPLAY_PID.
+
+VIRTUAL_DISPLAY=
+VIRTUAL_DISPLAY_PID=
+
+start_virtual_display() {
+  local log=$1 n
+  command -v Xvfb >/dev/null || {
+    echo "Xvfb is missing (Debian package xvfb)" >&2
+    return 1
+  }
+  # A number is free when neither the lock file nor the socket Xvfb keeps for it exists. Letting
+  # Xvfb choose one (-displayfd) now and then gave a display that clients could not reach. Another
+  # program may take the same number at the same moment; then Xvfb ends and the next one is tried.
+  for n in $(seq 90 199); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2>"$log" &
+    VIRTUAL_DISPLAY_PID=$!
+    for _ in $(seq 100); do
+      [[ -S /tmp/.X11-unix/X$n ]] && break
+      kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [[ -S /tmp/.X11-unix/X$n ]] && kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null; then
+      VIRTUAL_DISPLAY=:$n
+      export DISPLAY=$VIRTUAL_DISPLAY
+      unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+      return 0
+    fi
+    stop_virtual_display
+  done
+  echo "Xvfb did not start on any display number in 90..199: $(cat "$log")" >&2
+  return 1
+}
+
+stop_virtual_display() {
+  [[ -n $VIRTUAL_DISPLAY_PID ]] || return 0
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  VIRTUAL_DISPLAY_PID=
+  return 0
+}
