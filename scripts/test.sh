@@ -30,9 +30,11 @@ echo "All there."
 # The sources, found without git so that an unpacked archive is checked too; build folders and
 # hidden ones (.git) are left out, as .gitignore leaves them out.
 step "Formatting"
-find . \( -path './build*' -o -path ./out -o -path './.*' \) -prune -o \
-  -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
-echo "Formatted as .clang-format says."
+mapfile -d '' sources < <(find . \( -path './build*' -o -path ./out -o -path './.*' \) -prune -o \
+  -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+[[ ${#sources[@]} -gt 0 ]] || { echo "FAILED: no C++ sources found" >&2; exit 1; }
+clang-format --dry-run --Werror "${sources[@]}"
+echo "${#sources[@]} files formatted as .clang-format says."
 
 step "Engine alone, without Qt (preset engine)"
 cmake --workflow --preset engine
