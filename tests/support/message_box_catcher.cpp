@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QTextDocument>
 
 MessageBoxCatcher::MessageBoxCatcher() {
   poll_.setInterval(1);
@@ -12,8 +14,24 @@ MessageBoxCatcher::MessageBoxCatcher() {
 void MessageBoxCatcher::AnswerOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
-  boxes_.push_back({box->windowTitle(), box->text(), box->icon()});
+  boxes_.push_back(Read(*box));
   box->button(QMessageBox::Ok)->click();
+}
+
+MessageBoxCatcher::Box MessageBoxCatcher::Read(const QMessageBox& box) {
+  Box read{box.windowTitle(), box.text(), box.icon(), Qt::AutoText, box.text()};
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return read;
+  read.Format = label->textFormat();
+  read.Shown = label->text();
+  const bool rich = read.Format == Qt::RichText ||
+                    (read.Format == Qt::AutoText && Qt::mightBeRichText(read.Shown));
+  if (rich) {
+    QTextDocument document;
+    document.setHtml(read.Shown);
+    read.Shown = document.toPlainText();
+  }
+  return read;
 }
 
 QStringList MessageBoxCatcher::TakeTexts() {
