@@ -17,13 +17,12 @@ class MessageBoxCatcher {
     // How the box's label takes its text, and the text it shows: markup rendered, entities
     // resolved, when the label renders the text as rich text.
     Qt::TextFormat Format = Qt::AutoText;
-    QString Shown;
+    QString Shown{};
   };
 
   MessageBoxCatcher();
 
   const std::vector<Box>& Boxes() const { return boxes_; }
-  static Box Read(const QMessageBox& box);
   // The texts of the boxes seen so far, in order; then forgets them.
   QStringList TakeTexts();
 
