@@ -9,7 +9,9 @@ class CompactIndicator : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing) return 3;
+    // Two pixels, so that even in the default sans-serif face, the widest the window may get,
+    // "Misere Subtraction Game" ends clearly apart from the indicator of the next control.
+    if (metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing) return 2;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };

@@ -14,6 +14,17 @@ TPanel::TPanel(QWidget* Parent) : TControl(Parent) {
 void TLabel::SetCaption(const QString& Caption) {
   setText(Caption);
   adjustSize();
+  SpeakNameAndCaption();
+}
+
+void TLabel::SetSpokenName(const QString& Name) {
+  spoken_name_ = Name;
+  SpeakNameAndCaption();
+}
+
+void TLabel::SpeakNameAndCaption() {
+  if (spoken_name_.isEmpty()) return;
+  setAccessibleName(text().isEmpty() ? spoken_name_ : spoken_name_ + u' ' + text());
 }
 
 TButton::TButton(QWidget* Parent) : TControl(Parent) {

@@ -37,6 +37,13 @@ class TLabel : public TControl<QLabel> {
   explicit TLabel(QWidget* Parent) : TControl(Parent) {}
   void SetCaption(const QString& Caption);
   QString Caption() const { return text(); }
+  // For a label that shows a bare value: screen readers hear this name, then the caption. A name
+  // alone would hide the value from them, as Qt gives a named label no text of its own.
+  void SetSpokenName(const QString& Name);
+
+ private:
+  void SpeakNameAndCaption();
+  QString spoken_name_;
 };
 
 class TButton : public TControl<QPushButton> {

@@ -23,6 +23,9 @@ namespace {
 
 void ShowModalBox(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+  // A message may quote what the user typed; Qt would otherwise take text that looks like markup
+  // for rich text and show "<b>5</b>" as a bold 5.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -33,6 +33,7 @@ TForm1::TForm1() : TForm(850, 500) {
   SetFont(kWindowFont);
   PlacePanel1Controls();
   PlacePanel2Controls();
+  NameForScreenReaders();
   CentreOnScreen();
 
   OnCreate = [this] { FormCreate(); };
@@ -99,6 +100,17 @@ void TForm1::PlacePanel2Controls() {
   RadioButton4->SetChecked(true);
   RadioButton5 = Place<TRadioButton>(Panel2, {176, 16, 156, 17}, 16);
   RadioButton5->SetCaption(QStringLiteral("Standard Misere  Nim Game"));
+}
+
+// The edits and the value label have no caption beside them, so a screen reader is told what each
+// one holds, in the window's own words.
+void TForm1::NameForScreenReaders() {
+  Edit1->setAccessibleName(Label1->text());
+  for (int heap = 0; heap < misere::kMaxHeaps; ++heap) {
+    HeapSizeEdit(heap)->setAccessibleName(QStringLiteral("山%1の大きさ").arg(heap + 1));
+  }
+  Label2->SetSpokenName(QStringLiteral("局面の値"));
+  Label2->setAccessibleDescription(QStringLiteral("各山のグランディ数のニム和"));
 }
 
 misere::RuleVariant TForm1::Variant() const {

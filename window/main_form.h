@@ -62,6 +62,7 @@ class TForm1 : public TForm {
  private:
   void PlacePanel1Controls();
   void PlacePanel2Controls();
+  void NameForScreenReaders();
 
   misere::RuleVariant Variant() const;
   PlayerMode Mode() const;

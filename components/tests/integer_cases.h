@@ -38,6 +38,10 @@ inline constexpr IntegerCase kIntegerCases[] = {
     {u" -X1a", -26},
     {u"$-10", kNoInteger},
     {u"0x+10", kNoInteger},
+    // Only blanks are skipped before the number; any other white space is refused.
+    {u"\t42", kNoInteger},
+    {u" \t42", kNoInteger},
+    {u"\u300042", kNoInteger},
     // Nothing to read.
     {u"", kNoInteger},
     {u"   ", kNoInteger},

@@ -8,12 +8,23 @@
 class Termination : public QObject {
   Q_OBJECT
  private slots:
-  // The event loop must end normally, as when the window is closed; without the handler SIGTERM
-  // would kill the test process outright.
-  void sigtermEndsTheEventLoopNormally() {
-    QuitOnTerminationSignals();
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+  void initTestCase() { QuitOnTerminationSignals(); }
+
+  // The event loop must end normally, as when the window is closed; without the handler each of
+  // these signals would kill the test process outright.
+  void signalEndsTheEventLoopNormally_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+  }
+  void signalEndsTheEventLoopNormally() {
+    QFETCH(int, signal);
+    QTimer::singleShot(0, [signal] { std::raise(signal); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
     QCOMPARE(QApplication::exec(), 0);
   }
 };

@@ -2,6 +2,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QTextDocument>
+
+namespace {
+
+// What the box's text label shows: its text as it is, or rendered when the label takes it for
+// rich text.
+void ReadLabel(const QMessageBox& box, MessageBoxCatcher::Box& read) {
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return;
+  read.Format = label->textFormat();
+  read.Shown = label->text();
+  if (read.Format == Qt::RichText ||
+      (read.Format == Qt::AutoText && Qt::mightBeRichText(read.Shown))) {
+    QTextDocument document;
+    document.setHtml(read.Shown);
+    read.Shown = document.toPlainText();
+  }
+}
+
+}  // namespace
 
 MessageBoxCatcher::MessageBoxCatcher() {
   poll_.setInterval(1);
@@ -13,6 +34,7 @@ void MessageBoxCatcher::AnswerOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
   boxes_.push_back({box->windowTitle(), box->text(), box->icon()});
+  ReadLabel(*box, boxes_.back());
   box->button(QMessageBox::Ok)->click();
 }
 
