@@ -19,22 +19,13 @@ using testing::VariantName;
 constexpr auto kSub = RuleVariant::MisereSubtraction;
 constexpr auto kNim = RuleVariant::MisereNim;
 
-struct MoveCase {
-  RuleVariant variant;
-  const char* heaps;
-  const char* set;
-  Move move;
-};
-
-std::ostream& operator<<(std::ostream& out, const MoveCase& c) {
-  return out << VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set << "}";
-}
+using MoveCase = testing::PositionCase<Move>;
 
 class ChooseComputerMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(ChooseComputerMoveTest, PicksTheKnownMove) {
   const MoveCase& c = GetParam();
-  EXPECT_EQ(ChooseComputerMove(ReadyPosition(c.heaps, c.set, c.variant), c.variant), c.move);
+  EXPECT_EQ(ChooseComputerMove(ReadyPosition(c.heaps, c.set, c.variant), c.variant), c.answer);
 }
 
 // clang-format off

@@ -110,23 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, NimSumTest,
                                            // Digits above the twentieth are dropped.
                                            NimSumCase{(1 << 20) | 5, 3, 6}));
 
-struct ValueCase {
-  RuleVariant variant;
-  const char* heaps;
-  const char* set;
-  std::int32_t value;
-};
-
-std::ostream& operator<<(std::ostream& out, const ValueCase& c) {
-  return out << testing::VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set
-             << "}";
-}
+using ValueCase = testing::PositionCase<std::int32_t>;
 
 class PositionValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(PositionValueTest, IsTheNimSumOfTheHeapsGrundyValues) {
   const ValueCase& c = GetParam();
-  EXPECT_EQ(PositionValue(ReadyPosition(c.heaps, c.set, c.variant)), c.value);
+  EXPECT_EQ(PositionValue(ReadyPosition(c.heaps, c.set, c.variant)), c.answer);
 }
 
 // clang-format off

@@ -56,23 +56,13 @@ TEST(IsLegalRemoval, IgnoresHeapSlotsOutOfPlay) {
   EXPECT_FALSE(IsLegalRemoval(state, 1, 5));
 }
 
-struct GameOverCase {
-  RuleVariant variant;
-  const char* heaps;
-  const char* set;
-  bool over;
-};
-
-std::ostream& operator<<(std::ostream& out, const GameOverCase& c) {
-  return out << testing::VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set
-             << "}";
-}
+using GameOverCase = testing::PositionCase<bool>;
 
 class IsGameOverTest : public ::testing::TestWithParam<GameOverCase> {};
 
 TEST_P(IsGameOverTest, IsOverExactlyWhenNoMoveRemains) {
   const GameOverCase& c = GetParam();
-  EXPECT_EQ(IsGameOver(Position(c.heaps, c.set), c.variant), c.over);
+  EXPECT_EQ(IsGameOver(Position(c.heaps, c.set), c.variant), c.answer);
 }
 
 constexpr auto kSub = RuleVariant::MisereSubtraction;

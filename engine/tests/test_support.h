@@ -16,6 +16,19 @@ using model::ReadyPosition;
 using model::SetText;
 using model::VariantName;
 
+// One row of a table of cases: a position under a variant, and what the engine must answer.
+template <typename Answer>
+struct PositionCase {
+  RuleVariant variant;
+  const char* heaps;
+  const char* set;
+  Answer answer;
+
+  friend std::ostream& operator<<(std::ostream& out, const PositionCase& c) {
+    return out << VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set << "}";
+  }
+};
+
 }  // namespace misere::testing
 
 namespace misere {
