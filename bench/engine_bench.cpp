@@ -63,9 +63,9 @@ const MoveCase& NimFallback() {
   static const MoveCase c = Checked("199 199 199 199 199 199 0", "", kNim, {0, 198});
   return c;
 }
-// With {2 5 6} every value is 0; a move to value 1 on the first heap wins.
+// With {2 5 6} every value is 0; taking 6 from the first heap leaves one value 1 and wins.
 const MoveCase& SubSevenFull() {
-  static const MoveCase c = Checked(kSevenFull, kDefaultSet, kSub, {0, 197});
+  static const MoveCase c = Checked(kSevenFull, kDefaultSet, kSub, {0, 193});
   return c;
 }
 // All fifteen removals, so G[s] = s mod 16: six heaps of value 7 and one of value 0 (192) leave
