@@ -50,25 +50,25 @@ std::int32_t FirstLargestHeap(const GameState& state) {
 }
 
 std::optional<Move> ChooseNimMove(const GameState& state) {
-  std::int32_t large_heaps = 0;
-  std::int32_t last_large = 0;
-  std::int32_t one_heaps = 0;
+  std::int32_t largeHeaps = 0;
+  std::int32_t lastLarge = 0;
+  std::int32_t oneHeaps = 0;
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {
     if (state.Heaps[i] > 1) {
-      ++large_heaps;
-      last_large = i;
+      ++largeHeaps;
+      lastLarge = i;
     } else if (state.Heaps[i] == 1) {
-      ++one_heaps;
+      ++oneHeaps;
     }
   }
-  if (large_heaps == 0) {
+  if (largeHeaps == 0) {
     for (std::int32_t i = 0; i < state.HeapCount; ++i) {
       if (state.Heaps[i] != 0) return Move{i, 0};
     }
     return std::nullopt;
   }
   // Reduce the only large heap so that an odd number of 1-heaps remains and nothing larger.
-  if (large_heaps == 1) return Move{last_large, one_heaps % 2 == 0 ? 1 : 0};
+  if (largeHeaps == 1) return Move{lastLarge, oneHeaps % 2 == 0 ? 1 : 0};
 
   const std::int32_t total = SummaryOf(state).NimSum;
   for (std::int32_t k = 0; k < state.HeapCount; ++k) {

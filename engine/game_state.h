@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <iosfwd>
 
 namespace misere {
 
@@ -28,7 +30,12 @@ struct GameState {
   std::array<bool, kMaxRemoval + 1> SubtractionSet{};
   std::array<std::int32_t, kGrundyTableSize> GrundyTable{};
   std::int32_t Turn = 0;
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
+
+// One member a line, so that two states printed side by side show where they differ.
+std::ostream& operator<<(std::ostream& out, const GameState& state);
 
 static_assert(sizeof(bool) == 1, "flags are stored as single bytes");
 
@@ -40,7 +47,18 @@ struct Move {
 };
 
 // True when HeapCount is 0..kMaxHeaps and every heap in play is 0..kMaxHeapSize.
-// Every analysis of a position assumes this; the set-up refuses anything else.
+//
+// Malformed states, one policy everywhere: every function that analyses, draws or hit-tests a
+// position requires IsWellFormed(state), and the window only ever stores well-formed states because
+// SET checks the set-up before storing it. Debug builds assert the requirement; release builds
+// treat a malformed position as an empty, finished one: no move, game over, value 0, no legal
+// removal, nothing drawn and nothing hit.
 bool IsWellFormed(const GameState& state);
+
+// The requirement above, checked where a function starts: false means "use the fallback".
+inline bool RequireWellFormed(const GameState& state) {
+  assert(IsWellFormed(state));
+  return IsWellFormed(state);
+}
 
 }  // namespace misere

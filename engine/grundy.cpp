@@ -1,7 +1,6 @@
 #include "grundy.h"
 
 #include <bit>
-#include <cassert>
 
 namespace misere {
 
@@ -35,8 +34,7 @@ void BuildGrundyTable(GameState& state, RuleVariant variant) {
 }
 
 std::int32_t PositionValue(const GameState& state) {
-  assert(IsWellFormed(state));
-  if (!IsWellFormed(state)) return 0;
+  if (!RequireWellFormed(state)) return 0;
   std::int32_t value = 0;
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {
     value = NimSum(value, state.GrundyTable[state.Heaps[i]]);

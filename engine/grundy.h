@@ -14,7 +14,7 @@ constexpr std::int32_t NimSum(std::int32_t a, std::int32_t b) {
   return (a ^ b) & kLowTwentyDigits;
 }
 
-// Nim-sum of the Grundy values of the heaps in play; 0 for a position that is not well formed.
+// Nim-sum of the Grundy values of the heaps in play.
 std::int32_t PositionValue(const GameState& state);
 
 }  // namespace misere

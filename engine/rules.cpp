@@ -1,13 +1,12 @@
 #include "rules.h"
 
-#include <cassert>
 #include <cstdint>
 
 namespace misere {
 
 bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t n) {
-  if (i < 0 || i >= state.HeapCount || i >= kMaxHeaps || n < 0) return false;
-  if (state.Heaps[i] > kMaxHeapSize) return false;
+  if (!RequireWellFormed(state)) return false;
+  if (i < 0 || i >= state.HeapCount || n < 0) return false;
   // 64-bit so that no heap size can overflow the difference.
   const std::int64_t removed = std::int64_t{state.Heaps[i]} - n;
   return removed > 0 && removed <= kMaxRemoval && state.SubtractionSet[removed];
@@ -26,8 +25,7 @@ std::int32_t SmallestRemoval(const GameState& state) {
 }  // namespace
 
 bool IsGameOver(const GameState& state, RuleVariant variant) {
-  assert(IsWellFormed(state));
-  if (!IsWellFormed(state)) return true;
+  if (!RequireWellFormed(state)) return true;
   // The smallest removal can be made from any heap at least that large, and nothing from a
   // smaller one; under Nim that removal is a single token.
   const std::int32_t smallest = variant == RuleVariant::MisereNim ? 1 : SmallestRemoval(state);

@@ -4,12 +4,12 @@
 
 namespace misere {
 
-// Whether the subtraction set allows reducing heap i to size n (0 <= n < Heaps[i]).
-// Under MisereNim every such (i, n) is legal and this question is not asked.
+// Whether the subtraction set allows reducing heap i to size n (0 <= n < Heaps[i]). Any i and n may
+// be asked; a heap out of play allows nothing. Under MisereNim every such (i, n) is legal and this
+// question is not asked.
 bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t n);
 
 // True when the player to move has no legal move. An empty subtraction set allows none.
-// A position that is not well formed is treated as finished.
 bool IsGameOver(const GameState& state, RuleVariant variant);
 
 }  // namespace misere

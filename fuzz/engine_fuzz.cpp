@@ -6,47 +6,31 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 
 #include "computer.h"
 #include "grundy.h"
 #include "rules.h"
+#include "rules_model.h"
 
 namespace {
 
 using misere::GameState;
-using misere::kGrundyTableSize;
 using misere::kMaxHeaps;
 using misere::kMaxHeapSize;
-using misere::kMaxRemoval;
 using misere::Move;
 using misere::RuleVariant;
-
-void Fail(const GameState& state, RuleVariant variant, const char* what) {
-  std::fprintf(stderr, "engine fuzz: %s\n  variant %s, heap count %d, heaps", what,
-               variant == RuleVariant::MisereNim ? "Nim" : "subtraction", state.HeapCount);
-  for (const std::int32_t heap : state.Heaps) std::fprintf(stderr, " %d", heap);
-  std::fprintf(stderr, ", set");
-  for (int k = 1; k <= kMaxRemoval; ++k) {
-    if (state.SubtractionSet[k]) std::fprintf(stderr, " %d", k);
-  }
-  std::fprintf(stderr, "\n");
-  std::abort();
-}
+namespace model = misere::model;
 
 void Check(bool condition, const GameState& state, RuleVariant variant, const char* what) {
-  if (!condition) Fail(state, variant, what);
-}
-
-// Field by field: padding bytes take no part.
-bool SameState(const GameState& a, const GameState& b) {
-  return a.HeapCount == b.HeapCount && a.InitialHeaps == b.InitialHeaps && a.RowTop == b.RowTop &&
-         a.LeftMargin == b.LeftMargin && a.RowHeight == b.RowHeight &&
-         a.TokenWidth == b.TokenWidth && a.Playing == b.Playing && a.Heaps == b.Heaps &&
-         a.SubtractionSet == b.SubtractionSet && a.GrundyTable == b.GrundyTable && a.Turn == b.Turn;
+  if (condition) return;
+  std::cerr << "engine fuzz: " << what << "\nvariant " << misere::model::VariantName(variant)
+            << '\n'
+            << state << '\n';
+  std::abort();
 }
 
 std::int32_t HeapSize(FuzzedDataProvider& input) {
@@ -77,50 +61,6 @@ std::int32_t HeapCount(FuzzedDataProvider& input) {
   }
 }
 
-bool WellFormed(const GameState& state) {
-  if (state.HeapCount < 0 || state.HeapCount > kMaxHeaps) return false;
-  for (int i = 0; i < state.HeapCount; ++i) {
-    if (state.Heaps[i] < 0 || state.Heaps[i] > kMaxHeapSize) return false;
-  }
-  return true;
-}
-
-bool Legal(const GameState& state, RuleVariant variant, int heap, int size) {
-  if (heap < 0 || heap >= state.HeapCount || size < 0 || size >= state.Heaps[heap]) return false;
-  const int removed = state.Heaps[heap] - size;
-  return variant == RuleVariant::MisereNim ||
-         (removed <= kMaxRemoval && state.SubtractionSet[removed]);
-}
-
-bool AnyLegalMove(const GameState& state, RuleVariant variant) {
-  for (int i = 0; i < state.HeapCount; ++i) {
-    for (int n = 0; n < state.Heaps[i]; ++n) {
-      if (Legal(state, variant, i, n)) return true;
-    }
-  }
-  return false;
-}
-
-// Each value is the least one not reachable by a single removal.
-void CheckGrundyTable(const GameState& state, RuleVariant variant) {
-  for (int size = 0; size < kGrundyTableSize; ++size) {
-    const std::int32_t value = state.GrundyTable[size];
-    if (variant == RuleVariant::MisereNim) {
-      Check(value == size, state, variant, "the Nim table is not the identity");
-      continue;
-    }
-    std::uint32_t reachable = 0;
-    for (int k = 1; k <= kMaxRemoval && k <= size; ++k) {
-      if (state.SubtractionSet[k]) reachable |= 1u << state.GrundyTable[size - k];
-    }
-    Check(value >= 0 && value <= kMaxRemoval, state, variant, "Grundy value out of range");
-    Check((reachable >> value & 1u) == 0, state, variant, "Grundy value is reachable");
-    const std::uint32_t smaller = (1u << value) - 1;
-    Check((reachable & smaller) == smaller, state, variant,
-          "a smaller Grundy value is unreachable");
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -143,30 +83,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state->Playing = input.ConsumeBool();
 
   misere::BuildGrundyTable(*state, variant);
-  CheckGrundyTable(*state, variant);
+  Check(state->GrundyTable == model::GrundyTable(variant, state->SubtractionSet), *state, variant,
+        "the Grundy table differs from the definition");
 
-  const bool well_formed = WellFormed(*state);
-  Check(misere::IsWellFormed(*state) == well_formed, *state, variant, "IsWellFormed is wrong");
+  const bool wellFormed = model::IsWellFormed(*state);
+  Check(misere::IsWellFormed(*state) == wellFormed, *state, variant, "IsWellFormed is wrong");
 
   // Any (i, n) may be asked, also outside the heaps in play.
-  const int probe_heap = input.ConsumeIntegralInRange(-2, kMaxHeaps + 2);
-  const int probe_size = input.ConsumeIntegralInRange(-2, kMaxHeapSize + 20);
-  const bool probe_legal = misere::IsLegalRemoval(*state, probe_heap, probe_size);
-  if (well_formed) {
-    Check(probe_legal == Legal(*state, RuleVariant::MisereSubtraction, probe_heap, probe_size),
-          *state, variant, "IsLegalRemoval is wrong");
-  }
-
+  const int probeHeap = input.ConsumeIntegralInRange(-2, kMaxHeaps + 2);
+  const int probeSize = input.ConsumeIntegralInRange(-2, kMaxHeapSize + 20);
+  const bool probeLegal = misere::IsLegalRemoval(*state, probeHeap, probeSize);
   const bool over = misere::IsGameOver(*state, variant);
   const std::int32_t value = misere::PositionValue(*state);
-  if (!well_formed) {
+  if (!wellFormed) {
+    // Release builds treat a malformed position as empty and finished.
+    Check(!probeLegal, *state, variant, "a malformed position allows a removal");
     Check(over, *state, variant, "a malformed position is not treated as finished");
     Check(value == 0, *state, variant, "a malformed position has a value");
   } else {
-    Check(over == !AnyLegalMove(*state, variant), *state, variant, "IsGameOver is wrong");
-    std::int32_t expected = 0;
-    for (int i = 0; i < state->HeapCount; ++i) expected ^= state->GrundyTable[state->Heaps[i]];
-    Check(value == expected, *state, variant, "PositionValue is wrong");
+    Check(
+        probeLegal == model::IsLegal(*state, RuleVariant::MisereSubtraction, probeHeap, probeSize),
+        *state, variant, "IsLegalRemoval is wrong");
+    Check(over == model::IsOver(*state, variant), *state, variant, "IsGameOver is wrong");
+    Check(value == model::PositionValue(*state), *state, variant, "PositionValue is wrong");
   }
 
   const std::optional<Move> chosen = misere::ChooseComputerMove(*state, variant);
@@ -175,15 +114,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(chosen == made, *state, variant, "MakeComputerMove made another move than chosen");
   if (over) {
     Check(!chosen, *state, variant, "a move in a finished position");
-    Check(SameState(*after, *state), *state, variant, "no move, yet the position changed");
+    Check(*after == *state, *state, variant, "no move, yet the position changed");
     return 0;
   }
   Check(chosen.has_value(), *state, variant, "no move although one is legal");
-  Check(Legal(*state, variant, chosen->Heap, chosen->NewSize), *state, variant,
+  Check(model::IsLegal(*state, variant, chosen->Heap, chosen->NewSize), *state, variant,
         "the computer's move is illegal");
   GameState expected = *state;
   expected.Heaps[chosen->Heap] = chosen->NewSize;
-  Check(SameState(*after, expected), *state, variant,
+  Check(*after == expected, *state, variant,
         "MakeComputerMove changed more than the heap it moved on");
   return 0;
 }

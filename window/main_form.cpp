@@ -1,5 +1,7 @@
 #include "main_form.h"
 
+#include <array>
+
 namespace {
 
 struct Bounds {
@@ -24,6 +26,21 @@ const TFont kHeapSizeFont{QStringLiteral("ＭＳ ゴシック"), -16, {QStringLi
 
 constexpr int kCheckBoxLefts[] = {14,  60,  106, 153, 199, 246, 292, 339,
                                   385, 431, 478, 524, 571, 617, 664};
+
+// The numbered controls by index, the one list of them: check box k removes k tokens, and the
+// edit of heap i holds its size.
+// clang-format off
+constexpr std::array kCheckBoxes = {
+    &TForm1::CheckBox1,  &TForm1::CheckBox2,  &TForm1::CheckBox3,  &TForm1::CheckBox4,
+    &TForm1::CheckBox5,  &TForm1::CheckBox6,  &TForm1::CheckBox7,  &TForm1::CheckBox8,
+    &TForm1::CheckBox9,  &TForm1::CheckBox10, &TForm1::CheckBox11, &TForm1::CheckBox12,
+    &TForm1::CheckBox13, &TForm1::CheckBox14, &TForm1::CheckBox15};
+constexpr std::array kHeapSizeEdits = {
+    &TForm1::Edit2, &TForm1::Edit3, &TForm1::Edit4, &TForm1::Edit5,
+    &TForm1::Edit6, &TForm1::Edit7, &TForm1::Edit8};
+// clang-format on
+static_assert(kCheckBoxes.size() == misere::kMaxRemoval);
+static_assert(kHeapSizeEdits.size() == misere::kMaxHeaps);
 
 }  // namespace
 
@@ -58,12 +75,11 @@ void TForm1::PlacePanel1Controls() {
   Edit1->SetText(QStringLiteral("5"));
 
   const char* const sizes[] = {"22", "6", "14", "5", "17", "7", "30"};
-  TEdit** const sizeEdits[] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8};
   for (int heap = 0; heap < misere::kMaxHeaps; ++heap) {
     TEdit* edit = Place<TEdit>(Panel1, {24, 130 + 30 * heap, 50, 24}, 6 + heap);
     edit->SetFont(kHeapSizeFont);
     edit->SetText(QString::fromLatin1(sizes[heap]));
-    *sizeEdits[heap] = edit;
+    this->*kHeapSizeEdits[heap] = edit;
   }
 
   Button2 = Place<TButton>(Panel1, {16, 340, 75, 25}, 4);
@@ -84,15 +100,12 @@ void TForm1::PlacePanel1Controls() {
 void TForm1::PlacePanel2Controls() {
   Panel2 = Place<TPanel>(this, {0, 420, 750, 80}, 1);
 
-  TCheckBox** const boxes[] = {&CheckBox1,  &CheckBox2,  &CheckBox3,  &CheckBox4,  &CheckBox5,
-                               &CheckBox6,  &CheckBox7,  &CheckBox8,  &CheckBox9,  &CheckBox10,
-                               &CheckBox11, &CheckBox12, &CheckBox13, &CheckBox14, &CheckBox15};
   for (int k = 1; k <= misere::kMaxRemoval; ++k) {
     const int height = k <= 2 ? 20 : 17;
     TCheckBox* box = Place<TCheckBox>(Panel2, {kCheckBoxLefts[k - 1], 50, 40, height}, k - 1);
     box->SetCaption(QString::number(k));
     box->SetChecked(k == 2 || k == 5 || k == 6);
-    *boxes[k - 1] = box;
+    this->*kCheckBoxes[k - 1] = box;
   }
 
   RadioButton4 = Place<TRadioButton>(Panel2, {14, 16, 132, 17}, 15);
@@ -125,13 +138,9 @@ PlayerMode TForm1::Mode() const {
 }
 
 TCheckBox* TForm1::CheckBox(int k) const {
-  TCheckBox* const boxes[] = {CheckBox1,  CheckBox2,  CheckBox3,  CheckBox4,  CheckBox5,
-                              CheckBox6,  CheckBox7,  CheckBox8,  CheckBox9,  CheckBox10,
-                              CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15};
-  return boxes[k - 1];
+  return this->*kCheckBoxes.at(static_cast<std::size_t>(k - 1));
 }
 
 TEdit* TForm1::HeapSizeEdit(int heap) const {
-  TEdit* const edits[] = {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
-  return edits[heap];
+  return this->*kHeapSizeEdits.at(static_cast<std::size_t>(heap));
 }

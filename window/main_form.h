@@ -59,6 +59,10 @@ class TForm1 : public TForm {
   // PLAY: starts a game from the last set-up.
   void Button1Click();
 
+  // CheckBox1..CheckBox15 by k = 1..15, and Edit2..Edit8 by heap = 0..6.
+  TCheckBox* CheckBox(int k) const;
+  TEdit* HeapSizeEdit(int heap) const;
+
  private:
   void PlacePanel1Controls();
   void PlacePanel2Controls();
@@ -66,8 +70,6 @@ class TForm1 : public TForm {
 
   misere::RuleVariant Variant() const;
   PlayerMode Mode() const;
-  TCheckBox* CheckBox(int k) const;
-  TEdit* HeapSizeEdit(int heap) const;
 
   // The subtraction set ticked in the check boxes; none when no box is ticked.
   std::optional<std::array<bool, misere::kMaxRemoval + 1>> ReadSubtractionSet() const;

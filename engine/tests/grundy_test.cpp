@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string_view>
 
 #include "grundy.h"
 #include "test_support.h"
@@ -18,8 +19,14 @@ using Table = std::array<std::int32_t, kGrundyTableSize>;
 constexpr auto kSub = RuleVariant::MisereSubtraction;
 constexpr auto kNim = RuleVariant::MisereNim;
 
+Table EngineTable(std::string_view set, RuleVariant variant = kSub) {
+  GameState state = Position("", set);
+  BuildGrundyTable(state, variant);
+  return state.GrundyTable;
+}
+
 Table SubtractionTable(std::string_view set) {
-  return ReadyPosition("", set, kSub).GrundyTable;
+  return EngineTable(set);
 }
 
 TEST(GrundyTable, Set256BeginsWithTheKnownValues) {
@@ -52,43 +59,33 @@ TEST(GrundyTable, SetOfFifteenComesInRunsOfFifteen) {
 }
 
 TEST(GrundyTable, NimIsTheIdentityWhateverTheSet) {
-  const Table table = ReadyPosition("", "2 5 6", kNim).GrundyTable;
+  const Table table = EngineTable("2 5 6", kNim);
   for (std::int32_t size = 0; size < kGrundyTableSize; ++size) EXPECT_EQ(table[size], size);
 }
 
 // A new game rebuilds the table in the same state; nothing of the old set may survive.
 TEST(GrundyTable, RebuildingForAnotherSetLeavesNoTraceOfTheOld) {
-  GameState state = ReadyPosition("", "1", kNim);
+  GameState state = Position("", "1");
+  BuildGrundyTable(state, kNim);
   state.SubtractionSet = Position("", "2 5 6").SubtractionSet;
   BuildGrundyTable(state, kSub);
   EXPECT_EQ(state.GrundyTable, SubtractionTable("2 5 6"));
 }
 
-// Minimum excluded values taken from a bitmask of the values reachable in one move.
-Table ReferenceTable(std::uint32_t members) {
-  Table table{};
-  for (std::int32_t size = 1; size < kGrundyTableSize; ++size) {
-    std::uint32_t reachable = 0;
-    for (std::int32_t k = 1; k <= std::min(size, kMaxRemoval); ++k) {
-      if (members >> (k - 1) & 1U) reachable |= 1U << table[size - k];
-    }
-    table[size] = std::countr_one(reachable);
-  }
-  return table;
-}
-
-TEST(GrundyTable, MatchesAnIndependentMexForEveryNonEmptySet) {
+// Against the model, which builds each value from its definition: the list of values one move
+// reaches, and the smallest value missing from it.
+TEST(GrundyTable, MatchesTheDefinitionForEveryNonEmptySet) {
   GameState state{};
   for (std::uint32_t members = 1; members < (1U << kMaxRemoval); ++members) {
     for (std::int32_t k = 1; k <= kMaxRemoval; ++k)
       state.SubtractionSet[k] = members >> (k - 1) & 1U;
     BuildGrundyTable(state, kSub);
-    ASSERT_EQ(state.GrundyTable, ReferenceTable(members))
-        << "set {" << testing::SetText(state) << "}";
+    ASSERT_EQ(state.GrundyTable, model::GrundyTable(kSub, state.SubtractionSet))
+        << "set {" << testing::SetText(state.SubtractionSet) << "}";
     // A heap has at most one option per member, so its mex cannot exceed the set's size.
     const std::int32_t bound = std::popcount(members);
     ASSERT_LE(*std::ranges::max_element(state.GrundyTable), bound)
-        << "set {" << testing::SetText(state) << "}";
+        << "set {" << testing::SetText(state.SubtractionSet) << "}";
   }
 }
 
@@ -113,35 +110,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, NimSumTest,
                                            // Digits above the twentieth are dropped.
                                            NimSumCase{(1 << 20) | 5, 3, 6}));
 
-struct ValueCase {
-  RuleVariant variant;
-  const char* heaps;
-  const char* set;
-  std::int32_t value;
-};
-
-std::ostream& operator<<(std::ostream& out, const ValueCase& c) {
-  return out << testing::VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set
-             << "}";
-}
+using ValueCase = testing::PositionCase<std::int32_t>;
 
 class PositionValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(PositionValueTest, IsTheNimSumOfTheHeapsGrundyValues) {
   const ValueCase& c = GetParam();
-  EXPECT_EQ(PositionValue(ReadyPosition(c.heaps, c.set, c.variant)), c.value);
+  EXPECT_EQ(PositionValue(ReadyPosition(c.heaps, c.set, c.variant)), c.answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PositionValueTest,
-                         ::testing::Values(
-                             // The default game: single-heap values 0, 1, 1, 2, 1.
-                             ValueCase{kSub, "22 6 14 5 17", "2 5 6", 3},
-                             ValueCase{kSub, "22", "2 5 6", 0}, ValueCase{kSub, "6 14", "2 5 6", 0},
-                             ValueCase{kSub, "5 17", "2 5 6", 3},
-                             ValueCase{kNim, "22 6 14 5 17", "2 5 6", 10},
-                             ValueCase{kNim, "199 199", "", 0},
-                             ValueCase{kNim, "199 199 199 199 199 199 199", "", 199},
-                             ValueCase{kSub, "", "1", 0}, ValueCase{kNim, "", "", 0}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, PositionValueTest, ::testing::Values(
+    //        variant heaps                          set      value
+    ValueCase{kSub,   "22 6 14 5 17",                "2 5 6",   3},  // values 0, 1, 1, 2, 1
+    ValueCase{kSub,   "22",                          "2 5 6",   0},
+    ValueCase{kSub,   "6 14",                        "2 5 6",   0},
+    ValueCase{kSub,   "5 17",                        "2 5 6",   3},
+    ValueCase{kNim,   "22 6 14 5 17",                "2 5 6",  10},
+    ValueCase{kNim,   "199 199",                     "",        0},
+    ValueCase{kNim,   "199 199 199 199 199 199 199", "",      199},
+    ValueCase{kSub,   "",                            "1",       0},
+    ValueCase{kNim,   "",                            "",        0}));
+// clang-format on
 
 TEST(PositionValue, IgnoresHeapSlotsOutOfPlay) {
   GameState state = ReadyPosition("3 5", "", kNim);

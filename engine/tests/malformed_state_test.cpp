@@ -9,9 +9,10 @@
 #include "rules.h"
 #include "test_support.h"
 
-// A state that is not well formed trips an assertion in debug builds; release builds must still
-// stay inside every array and give the documented answer. Each check runs the call under
-// EXPECT_DEBUG_DEATH and looks at the answer only where the call returns.
+// The policy for states that are not well formed (see IsWellFormed): every analysis asserts in
+// debug builds, and release builds stay inside every array and answer as for an empty, finished
+// position. Each check runs the call under EXPECT_DEBUG_DEATH and looks at the answer only where
+// the call returns.
 
 namespace misere {
 namespace {
@@ -31,7 +32,7 @@ constexpr const char* kAssertion = "IsWellFormed";
 
 struct MalformedCase {
   const char* name;
-  std::int32_t heap_count;
+  std::int32_t heapCount;
   std::int32_t slot;  // heap given a bad size, or -1
   std::int32_t size;
 };
@@ -43,7 +44,7 @@ std::ostream& operator<<(std::ostream& out, const MalformedCase& c) {
 // Seven heaps of 7 with the set {2 5 6}, then one thing broken.
 GameState Malformed(const MalformedCase& c, RuleVariant variant) {
   GameState state = ReadyPosition("7 7 7 7 7 7 7", "2 5 6", variant);
-  state.HeapCount = c.heap_count;
+  state.HeapCount = c.heapCount;
   if (c.slot >= 0) state.Heaps[c.slot] = c.size;
   return state;
 }
@@ -88,40 +89,50 @@ TEST_P(MalformedStateDeathTest, PositionValueIsZero) {
   }
 }
 
-// IsLegalRemoval asks about one heap and has no assertion: whatever the state holds it must stay
-// inside the arrays, and a bad heap or index allows nothing.
-TEST_P(MalformedStateDeathTest, NoRemovalFromABadHeapOrIndex) {
+TEST_P(MalformedStateDeathTest, NoRemovalIsLegal) {
   const GameState state = Malformed(Case(), Variant());
-  for (std::int32_t i : {-1, 0, 6, 7, 8, INT_MAX, INT_MIN}) {
-    for (std::int32_t n : {INT_MIN, -1, 0, 1, 5, 185, 199, 200, INT_MAX}) {
-      const bool bad_heap = i == Case().slot;
-      const bool out_of_play = i < 0 || i >= std::min(Case().heap_count, kMaxHeaps);
-      if (bad_heap || out_of_play) {
-        EXPECT_FALSE(IsLegalRemoval(state, i, n)) << "heap " << i << " -> " << n;
-      } else {
-        // A good heap of 7 in play: only 7 -> 5, 2, 1 are allowed.
-        EXPECT_EQ(IsLegalRemoval(state, i, n), n == 5 || n == 1) << "heap " << i << " -> " << n;
-      }
-    }
+  bool legal = true;
+  EXPECT_DEBUG_DEATH(legal = IsLegalRemoval(state, 0, 5), kAssertion);
+  if (kReleaseBuild) {
+    EXPECT_FALSE(legal);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MalformedStateDeathTest,
-    ::testing::Combine(::testing::Values(MalformedCase{"CountMinusOne", -1, -1, 0},
-                                         MalformedCase{"CountEight", 8, -1, 0},
-                                         MalformedCase{"CountHuge", INT_MAX, -1, 0},
-                                         MalformedCase{"CountMostNegative", INT_MIN, -1, 0},
-                                         MalformedCase{"FirstHeapMinusFive", 7, 0, -5},
-                                         MalformedCase{"LastHeapMinusFive", 7, 6, -5},
-                                         // Just past the Grundy table.
-                                         MalformedCase{"LastHeap200", 7, 6, 200},
-                                         MalformedCase{"FirstHeapHuge", 7, 0, INT_MAX},
-                                         MalformedCase{"MiddleHeapMostNegative", 3, 1, INT_MIN}),
-                       ::testing::Values(kSub, kNim)),
-    [](const auto& p) {
-      return std::string(std::get<0>(p.param).name) + VariantName(std::get<1>(p.param));
-    });
+// clang-format off
+const MalformedCase kMalformedCases[] = {
+    //            name                      count    slot  size
+    MalformedCase{"CountMinusOne",          -1,      -1,   0},
+    MalformedCase{"CountEight",             8,       -1,   0},
+    MalformedCase{"CountHuge",              INT_MAX, -1,   0},
+    MalformedCase{"CountMostNegative",      INT_MIN, -1,   0},
+    MalformedCase{"FirstHeapMinusFive",     7,       0,    -5},
+    MalformedCase{"LastHeapMinusFive",      7,       6,    -5},
+    MalformedCase{"LastHeap200",            7,       6,    200},  // just past the table
+    MalformedCase{"FirstHeapHuge",          7,       0,    INT_MAX},
+    MalformedCase{"MiddleHeapMostNegative", 3,       1,    INT_MIN},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedStateDeathTest,
+                         ::testing::Combine(::testing::ValuesIn(kMalformedCases),
+                                            ::testing::Values(kSub, kNim)),
+                         [](const auto& p) {
+                           return std::string(std::get<0>(p.param).name) +
+                                  VariantName(std::get<1>(p.param));
+                         });
+
+// A well-formed state may be asked about any heap index and size: a heap out of play, a size
+// that does not shrink the heap or an amount outside the set allows nothing.
+TEST(WellFormedLimits, AnyHeapAndSizeMayBeAsked) {
+  const GameState state = ReadyPosition("7 7 7", "2 5 6", kSub);
+  for (const std::int32_t i : {-1, 0, 2, 3, 6, 7, 8, INT_MAX, INT_MIN}) {
+    for (const std::int32_t n : {INT_MIN, -1, 0, 1, 2, 5, 185, 199, 200, INT_MAX}) {
+      const bool inPlay = i >= 0 && i < 3;
+      EXPECT_EQ(IsLegalRemoval(state, i, n), inPlay && (n == 5 || n == 2 || n == 1))
+          << "heap " << i << " -> " << n;
+    }
+  }
+}
 
 // The limits themselves are well formed and must not be refused.
 TEST(WellFormedLimits, SevenHeapsOf199AreAccepted) {

@@ -22,11 +22,11 @@ class MisereSearch {
     std::ranges::sort(heaps);
     const std::uint64_t key = Key(heaps);
     if (const auto found = memo_.find(key); found != memo_.end()) return found->second;
-    bool has_move = false;
+    bool hasMove = false;
     bool wins = false;
     for (std::size_t i = 0; i < heaps.size() && !wins; ++i) {
       for (const int taken : Removals(heaps[i])) {
-        has_move = true;
+        hasMove = true;
         std::vector<int> next = heaps;
         next[i] -= taken;
         if (!PlayerToMoveWins(std::move(next))) {
@@ -35,16 +35,16 @@ class MisereSearch {
         }
       }
     }
-    const bool result = wins || !has_move;
+    const bool result = wins || !hasMove;
     memo_.emplace(key, result);
     return result;
   }
 
  private:
   // The heaps, sorted, one byte each, with the count in the top byte.
-  static std::uint64_t Key(const std::vector<int>& sorted_heaps) {
-    std::uint64_t key = sorted_heaps.size();
-    for (const int heap : sorted_heaps) key = (key << 8) | static_cast<std::uint64_t>(heap);
+  static std::uint64_t Key(const std::vector<int>& sortedHeaps) {
+    std::uint64_t key = sortedHeaps.size();
+    for (const int heap : sortedHeaps) key = (key << 8) | static_cast<std::uint64_t>(heap);
     return key;
   }
 

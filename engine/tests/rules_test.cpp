@@ -14,44 +14,41 @@ struct LegalityCase {
   const char* heaps;
   const char* set;
   std::int32_t heap;
-  std::int32_t new_size;
+  std::int32_t newSize;
   bool legal;
 };
 
 std::ostream& operator<<(std::ostream& out, const LegalityCase& c) {
   return out << "heaps {" << c.heaps << "} set {" << c.set << "} heap " << c.heap << " -> "
-             << c.new_size;
+             << c.newSize;
 }
 
 class IsLegalRemovalTest : public ::testing::TestWithParam<LegalityCase> {};
 
 TEST_P(IsLegalRemovalTest, AllowsExactlyTheAmountsInTheSet) {
   const LegalityCase& c = GetParam();
-  EXPECT_EQ(IsLegalRemoval(Position(c.heaps, c.set), c.heap, c.new_size), c.legal);
+  EXPECT_EQ(IsLegalRemoval(Position(c.heaps, c.set), c.heap, c.newSize), c.legal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IsLegalRemovalTest,
-    ::testing::Values(LegalityCase{"7", "2 5 6", 0, 5, true},
-                      LegalityCase{"7", "2 5 6", 0, 1, true},
-                      LegalityCase{"7", "2 5 6", 0, 0, false},  // 7 is not in the set
-                      LegalityCase{"7", "2 5 6", 0, 4, false},
-                      // Taking nothing is not a move.
-                      LegalityCase{"7", "2 5 6", 0, 7, false},
-                      // Slot 0 of the set is never read, whatever it holds.
-                      LegalityCase{"7", "0 2 5 6", 0, 7, false},
-                      // Growing a heap is not a move either, even by an amount in the set.
-                      LegalityCase{"7", "2 5 6", 0, 9, false},
-                      // 17 is more than any set can hold.
-                      LegalityCase{"20", "2 5 6", 0, 3, false},
-                      LegalityCase{"20", "15", 0, 5, true},  // the largest member counts
-                      LegalityCase{"3 7 9", "2 5 6", 1, 5, true},
-                      LegalityCase{"3 7 9", "2 5 6", 2, 5, false},  // asks about heap 2 only
-                      LegalityCase{"7", "2 5 6", 0, -2, false},     // no negative sizes
-                      // Heaps out of play: below 0 and at or past HeapCount.
-                      LegalityCase{"7", "2 5 6", -1, 5, false},
-                      LegalityCase{"7 7", "2 5 6", 2, 5, false},
-                      LegalityCase{"7", "", 0, 5, false}));  // the empty set allows nothing
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, IsLegalRemovalTest, ::testing::Values(
+    //           heaps    set        heap newSize legal
+    LegalityCase{"7",     "2 5 6",   0,   5,      true},
+    LegalityCase{"7",     "2 5 6",   0,   1,      true},
+    LegalityCase{"7",     "2 5 6",   0,   0,      false},  // 7 is not in the set
+    LegalityCase{"7",     "2 5 6",   0,   4,      false},
+    LegalityCase{"7",     "2 5 6",   0,   7,      false},  // taking nothing is not a move
+    LegalityCase{"7",     "0 2 5 6", 0,   7,      false},  // slot 0 of the set is never read
+    LegalityCase{"7",     "2 5 6",   0,   9,      false},  // growing by a member is no move either
+    LegalityCase{"20",    "2 5 6",   0,   3,      false},  // 17 is more than any set can hold
+    LegalityCase{"20",    "15",      0,   5,      true},   // the largest member counts
+    LegalityCase{"3 7 9", "2 5 6",   1,   5,      true},
+    LegalityCase{"3 7 9", "2 5 6",   2,   5,      false},  // asks about heap 2 only
+    LegalityCase{"7",     "2 5 6",   0,   -2,     false},  // no negative sizes
+    LegalityCase{"7",     "2 5 6",   -1,  5,      false},  // heaps out of play
+    LegalityCase{"7 7",   "2 5 6",   2,   5,      false},
+    LegalityCase{"7",     "",        0,   5,      false}));  // the empty set allows nothing
+// clang-format on
 
 TEST(IsLegalRemoval, IgnoresHeapSlotsOutOfPlay) {
   GameState state = Position("7", "2");
@@ -59,42 +56,37 @@ TEST(IsLegalRemoval, IgnoresHeapSlotsOutOfPlay) {
   EXPECT_FALSE(IsLegalRemoval(state, 1, 5));
 }
 
-struct GameOverCase {
-  RuleVariant variant;
-  const char* heaps;
-  const char* set;
-  bool over;
-};
-
-std::ostream& operator<<(std::ostream& out, const GameOverCase& c) {
-  return out << testing::VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set
-             << "}";
-}
+using GameOverCase = testing::PositionCase<bool>;
 
 class IsGameOverTest : public ::testing::TestWithParam<GameOverCase> {};
 
 TEST_P(IsGameOverTest, IsOverExactlyWhenNoMoveRemains) {
   const GameOverCase& c = GetParam();
-  EXPECT_EQ(IsGameOver(Position(c.heaps, c.set), c.variant), c.over);
+  EXPECT_EQ(IsGameOver(Position(c.heaps, c.set), c.variant), c.answer);
 }
 
 constexpr auto kSub = RuleVariant::MisereSubtraction;
 constexpr auto kNim = RuleVariant::MisereNim;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IsGameOverTest,
-    ::testing::Values(
-        // Heaps smaller than the smallest removal are stuck even though tokens remain.
-        GameOverCase{kSub, "1 1 0", "2 5 6", true}, GameOverCase{kSub, "1 2", "2 5 6", false},
-        GameOverCase{kSub, "4 4 4", "5 6", true},
-        GameOverCase{kSub, "4 5 4", "5 6", false},  // a heap equal to the smallest removal
-        GameOverCase{kSub, "0 0 15", "15", false}, GameOverCase{kSub, "14 14", "15", true},
-        GameOverCase{kSub, "199 199", "", true},  // the empty set allows no move at all
-        GameOverCase{kSub, "", "2 5 6", true},    // no heaps
-        GameOverCase{kNim, "0 0 0", "", true}, GameOverCase{kNim, "0 1", "", false},
-        // Nim takes any amount and never looks at the subtraction set.
-        GameOverCase{kNim, "1", "", false}, GameOverCase{kNim, "1 1", "5 6", false},
-        GameOverCase{kNim, "", "", true}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, IsGameOverTest, ::testing::Values(
+    //           variant heaps      set      over
+    // Heaps smaller than the smallest removal are stuck even though tokens remain.
+    GameOverCase{kSub,   "1 1 0",   "2 5 6", true},
+    GameOverCase{kSub,   "1 2",     "2 5 6", false},
+    GameOverCase{kSub,   "4 4 4",   "5 6",   true},
+    GameOverCase{kSub,   "4 5 4",   "5 6",   false},  // a heap equal to the smallest removal
+    GameOverCase{kSub,   "0 0 15",  "15",    false},
+    GameOverCase{kSub,   "14 14",   "15",    true},
+    GameOverCase{kSub,   "199 199", "",      true},   // the empty set allows no move at all
+    GameOverCase{kSub,   "",        "2 5 6", true},   // no heaps
+    GameOverCase{kNim,   "0 0 0",   "",      true},
+    GameOverCase{kNim,   "0 1",     "",      false},
+    // Nim takes any amount and never looks at the subtraction set.
+    GameOverCase{kNim,   "1",       "",      false},
+    GameOverCase{kNim,   "1 1",     "5 6",   false},
+    GameOverCase{kNim,   "",        "",      true}));
+// clang-format on
 
 TEST(IsGameOver, IgnoresHeapSlotsOutOfPlay) {
   for (const RuleVariant variant : {kSub, kNim}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "computer.h"
+#include "grundy.h"
 #include "misere_search.h"
 #include "rules.h"
 #include "test_support.h"
@@ -46,14 +47,14 @@ TEST(MisereSearch, KnowsSmallSubtractionOutcomes) {
 struct SearchCase {
   RuleVariant variant;
   std::vector<int> set;  // empty for Nim
-  int max_heaps;
-  int max_size;
+  int maxHeaps;
+  int maxSize;
 };
 
 std::ostream& operator<<(std::ostream& out, const SearchCase& c) {
   out << VariantName(c.variant) << " set {";
   for (const int k : c.set) out << ' ' << k;
-  return out << " } up to " << c.max_heaps << " heaps of up to " << c.max_size;
+  return out << " } up to " << c.maxHeaps << " heaps of up to " << c.maxSize;
 }
 
 class StrategySearchTest : public ::testing::TestWithParam<SearchCase> {};
@@ -67,7 +68,7 @@ TEST_P(StrategySearchTest, ComputerNeverGivesAwayAWin) {
   for (const int k : c.set) state.SubtractionSet[k] = true;
   BuildGrundyTable(state, c.variant);
 
-  for (int count = 1; count <= c.max_heaps; ++count) {
+  for (int count = 1; count <= c.maxHeaps; ++count) {
     std::vector<int> heaps(count, 0);
     bool more = true;
     while (more) {
@@ -75,8 +76,8 @@ TEST_P(StrategySearchTest, ComputerNeverGivesAwayAWin) {
         state.HeapCount = count;
         for (int i = 0; i < count; ++i) state.Heaps[i] = heaps[i];
         const std::optional<Move> move = ChooseComputerMove(state, c.variant);
-        const bool has_move = !IsGameOver(state, c.variant);
-        ASSERT_EQ(move.has_value(), has_move) << "heaps {" << testing::HeapsText(state) << "}";
+        const bool hasMove = !IsGameOver(state, c.variant);
+        ASSERT_EQ(move.has_value(), hasMove) << "heaps {" << testing::HeapsText(state) << "}";
         if (move) {
           std::vector<int> after = heaps;
           after[move->Heap] = move->NewSize;
@@ -88,7 +89,7 @@ TEST_P(StrategySearchTest, ComputerNeverGivesAwayAWin) {
       // Next position, counting with the first heap as the lowest digit.
       more = false;
       for (int i = 0; i < count && !more; ++i) {
-        if (heaps[i] < c.max_size) {
+        if (heaps[i] < c.maxSize) {
           ++heaps[i];
           more = true;
         } else {

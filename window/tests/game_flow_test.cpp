@@ -3,15 +3,11 @@
 #include <QTest>
 
 #include "window_fixture.h"
+#include "window_model.h"
 
 namespace {
 
 using misere::RuleVariant;
-
-const QString kHeapCountOutOfRange = QStringLiteral("山の個数は１～７");
-const QString kHeapSizeOutOfRange = QStringLiteral("山の大きさは０～１９９");
-const QString kAllHeapsEmpty = QStringLiteral("山がすべて０です");
-const QString kNoCheckBox = QStringLiteral("ERROR!! CheckBox がセットされていません!!");
 
 const QStringList kDefaultSizes = {"22", "6", "14", "5", "17"};
 const QList<int> kDefaultSet = {2, 5, 6};
@@ -27,8 +23,15 @@ const char* Name(PlayerMode mode) {
                                            : "two players";
 }
 
-Rules RulesOf(RuleVariant variant, const QList<int>& set) {
-  return variant == RuleVariant::MisereNim ? Rules::Nim() : Rules::Subtraction(set);
+// Clicks the first token, heap by heap from the left, whose click the rules in force allow, and
+// tells what differs from the model's prediction; nothing when there is no such token.
+QString ClickFirstLegalToken(Window& w, QStringList& shown) {
+  const std::optional<misere::Move> move = misere::model::FirstLegalMove(w.form->Game, w.Variant());
+  if (!move) return {};
+  const QPoint at = w.TokenCentre({move->Heap, move->NewSize});
+  const Shown expected = window_model::AfterClick(window_model::Read(w, {}), at);
+  shown = w.Click(at.x(), at.y());
+  return window_model::Difference(window_model::Read(w, shown), expected);
 }
 
 }  // namespace
@@ -126,7 +129,7 @@ class GameFlowTest : public QObject {
     const auto two = PlayerMode::TwoPlayers;
     const auto first = PlayerMode::HumanFirst;
     const auto second = PlayerMode::HumanSecond;
-    const QList<int> two_only = {2};
+    const QList<int> twoOnly = {2};
 
     QTest::newRow("nim, two players, 1 1: second player takes the last")
         << nim << kDefaultSet << two << QStringList{"1", "1"} << QList<TokenRef>{{0, 0}, {1, 0}}
@@ -138,11 +141,11 @@ class GameFlowTest : public QObject {
         << nim << kDefaultSet << two << QStringList{"5"} << QList<TokenRef>{{0, 0}}
         << kSecondPlayerWins << "0";
     QTest::newRow("subtraction, two players, 4: second player leaves no move")
-        << sub << two_only << two << QStringList{"4"} << QList<TokenRef>{{0, 2}, {0, 0}}
+        << sub << twoOnly << two << QStringList{"4"} << QList<TokenRef>{{0, 2}, {0, 0}}
         << kFirstPlayerWins << "0";
     QTest::newRow("subtraction, two players, 3: a token left that no one can take")
-        << sub << two_only << two << QStringList{"3"} << QList<TokenRef>{{0, 1}}
-        << kSecondPlayerWins << "1";
+        << sub << twoOnly << two << QStringList{"3"} << QList<TokenRef>{{0, 1}} << kSecondPlayerWins
+        << "1";
     QTest::newRow("nim, human first takes the last")
         << nim << kDefaultSet << first << QStringList{"0", "1"} << QList<TokenRef>{{1, 0}}
         << kComputerWins << "0 0";
@@ -161,7 +164,7 @@ class GameFlowTest : public QObject {
     QTest::newRow("nim, computer's opening takes the last")
         << nim << kDefaultSet << second << QStringList{"1"} << QList<TokenRef>{} << kYouWin << "0";
     QTest::newRow("subtraction, computer's opening leaves no move")
-        << sub << two_only << second << QStringList{"3"} << QList<TokenRef>{} << kYouWin << "1";
+        << sub << twoOnly << second << QStringList{"3"} << QList<TokenRef>{} << kYouWin << "1";
   }
 
   void wholeGamesEndWithTheirMessage() {
@@ -199,8 +202,8 @@ class GameFlowTest : public QObject {
     QVERIFY(w.form->Game.Playing);
   }
 
-  // Always clicking the first legal token, until the end: after every click the computer's reply
-  // is one legal move, Label2 shows the value of the position and the end is announced once.
+  // Always clicking the first legal token, until the end: after every click the window shows
+  // exactly what the model predicts, the computer's reply and the end of the game included.
   void longGamesAgainstTheComputer_data() {
     QTest::addColumn<RuleVariant>("variant");
     QTest::addColumn<PlayerMode>("mode");
@@ -230,34 +233,18 @@ class GameFlowTest : public QObject {
     QVERIFY(w.Choose(mode));
     QVERIFY(w.Tick(set));
     QCOMPARE(w.SetUp(QString::number(sizes.size()), sizes), kNone);
-    const Rules rules = RulesOf(variant, set);
 
-    const QList<int> start = w.Heaps();
+    const Shown opening = window_model::AfterPlay(window_model::Read(w, {}));
     QStringList shown = w.Play();
-    if (mode == PlayerMode::HumanSecond) {
-      const QString fault = rules.ReplyFault(start, w.Heaps(), shown, w.Label());
-      QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    } else {
-      QCOMPARE(shown, kNone);
-      QCOMPARE(w.Label(), QString::number(rules.Value(start)));
-    }
+    const QString fault = window_model::Difference(window_model::Read(w, shown), opening);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     for (int moves = 0; shown.isEmpty(); ++moves) {
       QVERIFY2(moves < 1000, "the game does not end");
-      const QList<int> before = w.Heaps();
-      const std::optional<TokenRef> move = rules.FirstLegal(before);
-      QVERIFY2(move, qPrintable("no move left and no message at " + w.HeapText()));
-
-      shown = w.ClickToken(*move);
-      QList<int> faced = before;
-      faced[move->Heap] = move->Index;
-      if (rules.Over(faced)) {
-        QCOMPARE(shown, QStringList{kComputerWins});
-        QCOMPARE(w.Heaps(), faced);
-        break;
-      }
-      const QString fault = rules.ReplyFault(faced, w.Heaps(), shown, w.Label());
-      QVERIFY2(fault.isEmpty(), qPrintable(fault));
+      QVERIFY2(misere::model::FirstLegalMove(w.form->Game, variant),
+               qPrintable("no move left and no message at " + w.HeapText()));
+      const QString difference = ClickFirstLegalToken(w, shown);
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
   }
 
@@ -283,11 +270,9 @@ class GameFlowTest : public QObject {
     QTest::newRow("no box ticked on a new board")
         << "2" << QStringList{"3", "4"} << true << kNoCheckBox << plain;
     QTest::newRow("count not a number")
-        << "abc" << kNone << false << QStringLiteral("'abc' は整数ではありません.")
-        << QMessageBox::Critical;
+        << "abc" << kNone << false << NotAnInteger("abc") << QMessageBox::Critical;
     QTest::newRow("size not a number after a good one")
-        << "3" << QStringList{"4", "abc"} << false << QStringLiteral("'abc' は整数ではありません.")
-        << QMessageBox::Critical;
+        << "3" << QStringList{"4", "abc"} << false << NotAnInteger("abc") << QMessageBox::Critical;
   }
 
   // A game is in progress when SET is refused: the message is shown, and the set-up, the game and
@@ -304,7 +289,7 @@ class GameFlowTest : public QObject {
     QCOMPARE(w.Play(), kNone);
     QCOMPARE(w.ClickToken({0, 20}), kNone);
     QCOMPARE(w.HeapText(), "20 6 14 5 17");
-    const QByteArray state = StateBytes(w.form->Game);
+    const misere::GameState state = w.form->Game;
     const QString label = w.Label();
     const QImage board = w.form->Canvas()->Image();
 
@@ -317,7 +302,7 @@ class GameFlowTest : public QObject {
     QCOMPARE(w.boxes.Boxes().front().Icon, icon);
     QCOMPARE(w.boxes.TakeTexts(), QStringList{message});
 
-    QCOMPARE(StateBytes(w.form->Game), state);
+    QCOMPARE(w.form->Game, state);
     QCOMPARE(w.Label(), label);
     QCOMPARE(w.form->Canvas()->Image(), board);
 
@@ -347,13 +332,13 @@ class GameFlowTest : public QObject {
       QCOMPARE(w.ClickToken({4, 12}), kNone);
       QCOMPARE(w.HeapText(), "22 6 14 5 12");
     }
-    const QByteArray state = StateBytes(w.form->Game);
+    const misere::GameState state = w.form->Game;
     const QString label = w.Label();
     const QImage board = w.form->Canvas()->Image();
 
     QVERIFY(w.Tick({}));
     QCOMPARE(w.Play(), QStringList{kNoCheckBox});
-    QCOMPARE(StateBytes(w.form->Game), state);
+    QCOMPARE(w.form->Game, state);
     QCOMPARE(w.Label(), label);
     QCOMPARE(w.form->Canvas()->Image(), board);
 
@@ -496,24 +481,8 @@ class GameFlowTest : public QObject {
       variant = variant == RuleVariant::MisereNim ? RuleVariant::MisereSubtraction
                                                   : RuleVariant::MisereNim;
       QVERIFY(w.Choose(variant));
-      const Rules rules = RulesOf(variant, kDefaultSet);
-      const QList<int> before = w.Heaps();
-      const std::optional<TokenRef> move = rules.FirstLegal(before);
-      if (!move) continue;
-
-      shown = w.ClickToken(*move);
-      QList<int> faced = before;
-      faced[move->Heap] = move->Index;
-      if (mode == PlayerMode::TwoPlayers) {
-        QCOMPARE(w.Heaps(), faced);
-        QCOMPARE(shown.size(), rules.Over(faced) ? 1 : 0);
-      } else if (rules.Over(faced)) {
-        QCOMPARE(w.Heaps(), faced);
-        QCOMPARE(shown, QStringList{kComputerWins});
-      } else {
-        const QString fault = rules.ReplyFault(faced, w.Heaps(), shown, std::nullopt);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-      }
+      const QString difference = ClickFirstLegalToken(w, shown);
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
   }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "font.h"
+#include "indicator.h"
 #include "main_form.h"
 
 namespace {
@@ -35,98 +36,51 @@ struct ControlRow {
 
 #define CONTROL(member) #member, [](TForm1 & f) -> QWidget* { return f.member; }
 
+// Short names for the table below.
+using enum Class;
+using enum Parent;
+constexpr int kAuto = kAutoSized;
+constexpr int kWin = kWindowFontPixels;
+
+// clang-format off
 const ControlRow kControls[] = {
-    {CONTROL(Panel1), Class::Panel, Parent::Form, 750, 0, 100, 500, "", {}, kWindowFontPixels},
-    {CONTROL(Label2),
-     Class::Label,
-     Parent::Panel1,
-     16,
-     32,
-     kAutoSized,
-     kAutoSized,
-     "",
-     {},
-     kWindowFontPixels},
-    {CONTROL(Label1),
-     Class::Label,
-     Parent::Panel1,
-     16,
-     56,
-     46,
-     13,
-     "山の個数",
-     {},
-     kWindowFontPixels},
-    {CONTROL(Edit1), Class::Edit, Parent::Panel1, 24, 95, 50, 29, "5", {}, 21},
-    {CONTROL(Edit2), Class::Edit, Parent::Panel1, 24, 130, 50, 24, "22", {}, 16},
-    {CONTROL(Edit3), Class::Edit, Parent::Panel1, 24, 160, 50, 24, "6", {}, 16},
-    {CONTROL(Edit4), Class::Edit, Parent::Panel1, 24, 190, 50, 24, "14", {}, 16},
-    {CONTROL(Edit5), Class::Edit, Parent::Panel1, 24, 220, 50, 24, "5", {}, 16},
-    {CONTROL(Edit6), Class::Edit, Parent::Panel1, 24, 250, 50, 24, "17", {}, 16},
-    {CONTROL(Edit7), Class::Edit, Parent::Panel1, 24, 280, 50, 24, "7", {}, 16},
-    {CONTROL(Edit8), Class::Edit, Parent::Panel1, 24, 310, 50, 24, "30", {}, 16},
-    {CONTROL(Button2),
-     Class::Button,
-     Parent::Panel1,
-     16,
-     340,
-     75,
-     25,
-     "SET",
-     {},
-     kWindowFontPixels},
-    {CONTROL(RadioButton1), Class::RadioButton, Parent::Panel1, 24, 395, 113, 17, "先手", false,
-     kWindowFontPixels},
-    {CONTROL(RadioButton2), Class::RadioButton, Parent::Panel1, 24, 418, 113, 17, "後手", false,
-     kWindowFontPixels},
-    {CONTROL(RadioButton3), Class::RadioButton, Parent::Panel1, 24, 441, 113, 17, "両方", true,
-     kWindowFontPixels},
-    {CONTROL(Button1),
-     Class::Button,
-     Parent::Panel1,
-     6,
-     464,
-     75,
-     25,
-     "PLAY",
-     {},
-     kWindowFontPixels},
-    {CONTROL(Panel2), Class::Panel, Parent::Form, 0, 420, 750, 80, "", {}, kWindowFontPixels},
-    {CONTROL(RadioButton4), Class::RadioButton, Parent::Panel2, 14, 16, 132, 17,
-     "Misere Subtraction Game", true, kWindowFontPixels},
-    {CONTROL(RadioButton5), Class::RadioButton, Parent::Panel2, 176, 16, 156, 17,
-     "Standard Misere  Nim Game", false, kWindowFontPixels},
-    {CONTROL(CheckBox1), Class::CheckBox, Parent::Panel2, 14, 50, 40, 20, "1", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox2), Class::CheckBox, Parent::Panel2, 60, 50, 40, 20, "2", true,
-     kWindowFontPixels},
-    {CONTROL(CheckBox3), Class::CheckBox, Parent::Panel2, 106, 50, 40, 17, "3", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox4), Class::CheckBox, Parent::Panel2, 153, 50, 40, 17, "4", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox5), Class::CheckBox, Parent::Panel2, 199, 50, 40, 17, "5", true,
-     kWindowFontPixels},
-    {CONTROL(CheckBox6), Class::CheckBox, Parent::Panel2, 246, 50, 40, 17, "6", true,
-     kWindowFontPixels},
-    {CONTROL(CheckBox7), Class::CheckBox, Parent::Panel2, 292, 50, 40, 17, "7", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox8), Class::CheckBox, Parent::Panel2, 339, 50, 40, 17, "8", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox9), Class::CheckBox, Parent::Panel2, 385, 50, 40, 17, "9", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox10), Class::CheckBox, Parent::Panel2, 431, 50, 40, 17, "10", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox11), Class::CheckBox, Parent::Panel2, 478, 50, 40, 17, "11", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox12), Class::CheckBox, Parent::Panel2, 524, 50, 40, 17, "12", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox13), Class::CheckBox, Parent::Panel2, 571, 50, 40, 17, "13", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox14), Class::CheckBox, Parent::Panel2, 617, 50, 40, 17, "14", false,
-     kWindowFontPixels},
-    {CONTROL(CheckBox15), Class::CheckBox, Parent::Panel2, 664, 50, 40, 17, "15", false,
-     kWindowFontPixels},
+    // control              class        parent  left top  width  height text                         checked font
+    {CONTROL(Panel1),       Panel,       Form,   750, 0,   100,   500,   "",                          {},     kWin},
+    {CONTROL(Label2),       Label,       Panel1, 16,  32,  kAuto, kAuto, "",                          {},     kWin},
+    {CONTROL(Label1),       Label,       Panel1, 16,  56,  46,    13,    "山の個数",                  {},     kWin},
+    {CONTROL(Edit1),        Edit,        Panel1, 24,  95,  50,    29,    "5",                         {},     21},
+    {CONTROL(Edit2),        Edit,        Panel1, 24,  130, 50,    24,    "22",                        {},     16},
+    {CONTROL(Edit3),        Edit,        Panel1, 24,  160, 50,    24,    "6",                         {},     16},
+    {CONTROL(Edit4),        Edit,        Panel1, 24,  190, 50,    24,    "14",                        {},     16},
+    {CONTROL(Edit5),        Edit,        Panel1, 24,  220, 50,    24,    "5",                         {},     16},
+    {CONTROL(Edit6),        Edit,        Panel1, 24,  250, 50,    24,    "17",                        {},     16},
+    {CONTROL(Edit7),        Edit,        Panel1, 24,  280, 50,    24,    "7",                         {},     16},
+    {CONTROL(Edit8),        Edit,        Panel1, 24,  310, 50,    24,    "30",                        {},     16},
+    {CONTROL(Button2),      Button,      Panel1, 16,  340, 75,    25,    "SET",                       {},     kWin},
+    {CONTROL(RadioButton1), RadioButton, Panel1, 24,  395, 113,   17,    "先手",                      false,  kWin},
+    {CONTROL(RadioButton2), RadioButton, Panel1, 24,  418, 113,   17,    "後手",                      false,  kWin},
+    {CONTROL(RadioButton3), RadioButton, Panel1, 24,  441, 113,   17,    "両方",                      true,   kWin},
+    {CONTROL(Button1),      Button,      Panel1, 6,   464, 75,    25,    "PLAY",                      {},     kWin},
+    {CONTROL(Panel2),       Panel,       Form,   0,   420, 750,   80,    "",                          {},     kWin},
+    {CONTROL(RadioButton4), RadioButton, Panel2, 14,  16,  132,   17,    "Misere Subtraction Game",   true,   kWin},
+    {CONTROL(RadioButton5), RadioButton, Panel2, 176, 16,  156,   17,    "Standard Misere  Nim Game", false,  kWin},
+    {CONTROL(CheckBox1),    CheckBox,    Panel2, 14,  50,  40,    20,    "1",                         false,  kWin},
+    {CONTROL(CheckBox2),    CheckBox,    Panel2, 60,  50,  40,    20,    "2",                         true,   kWin},
+    {CONTROL(CheckBox3),    CheckBox,    Panel2, 106, 50,  40,    17,    "3",                         false,  kWin},
+    {CONTROL(CheckBox4),    CheckBox,    Panel2, 153, 50,  40,    17,    "4",                         false,  kWin},
+    {CONTROL(CheckBox5),    CheckBox,    Panel2, 199, 50,  40,    17,    "5",                         true,   kWin},
+    {CONTROL(CheckBox6),    CheckBox,    Panel2, 246, 50,  40,    17,    "6",                         true,   kWin},
+    {CONTROL(CheckBox7),    CheckBox,    Panel2, 292, 50,  40,    17,    "7",                         false,  kWin},
+    {CONTROL(CheckBox8),    CheckBox,    Panel2, 339, 50,  40,    17,    "8",                         false,  kWin},
+    {CONTROL(CheckBox9),    CheckBox,    Panel2, 385, 50,  40,    17,    "9",                         false,  kWin},
+    {CONTROL(CheckBox10),   CheckBox,    Panel2, 431, 50,  40,    17,    "10",                        false,  kWin},
+    {CONTROL(CheckBox11),   CheckBox,    Panel2, 478, 50,  40,    17,    "11",                        false,  kWin},
+    {CONTROL(CheckBox12),   CheckBox,    Panel2, 524, 50,  40,    17,    "12",                        false,  kWin},
+    {CONTROL(CheckBox13),   CheckBox,    Panel2, 571, 50,  40,    17,    "13",                        false,  kWin},
+    {CONTROL(CheckBox14),   CheckBox,    Panel2, 617, 50,  40,    17,    "14",                        false,  kWin},
+    {CONTROL(CheckBox15),   CheckBox,    Panel2, 664, 50,  40,    17,    "15",                        false,  kWin},
 };
+// clang-format on
 
 #undef CONTROL
 
@@ -205,12 +159,6 @@ QStringList FocusWalk(TForm1& form, QWidget* start, int presses, Qt::KeyboardMod
     visited << QApplication::focusWidget();
   }
   return Names(form, visited);
-}
-
-// Qt takes a click on a radio button only on its indicator and caption, not on the blank rest of
-// the control.
-void ClickIndicator(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 QList<QRect> ChildGeometries(QWidget& form) {

@@ -1,0 +1,20 @@
+#pragma once
+
+// Every text the game's message boxes show, written out once for all the tests. Never taken from
+// the code under test: a typo there must make the tests fail.
+
+#include <QString>
+
+inline const QString kHeapCountOutOfRange = QStringLiteral("山の個数は１～７");
+inline const QString kHeapSizeOutOfRange = QStringLiteral("山の大きさは０～１９９");
+inline const QString kAllHeapsEmpty = QStringLiteral("山がすべて０です");
+inline const QString kNoCheckBox = QStringLiteral("ERROR!! CheckBox がセットされていません!!");
+inline const QString kYouWin = QStringLiteral("Congraturation!! You win!!");
+inline const QString kComputerWins = QStringLiteral("Computer win!!");
+inline const QString kFirstPlayerWins = QStringLiteral("Congraturation!! 先手 win!!");
+inline const QString kSecondPlayerWins = QStringLiteral("Congraturation!! 後手 win!!");
+
+// The error box for text that is not an integer.
+inline QString NotAnInteger(const QString& text) {
+  return QStringLiteral("'%1' は整数ではありません.").arg(text);
+}
