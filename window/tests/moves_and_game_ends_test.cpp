@@ -46,7 +46,7 @@ class MovesAndGameEnds : public QObject {
     QTest::addColumn<QList<TokenRef>>("clicks");  // the last one ends the game
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("ending");
-    // 1 1 -> 0 1 (value 1) -> 0 0: the first player took the last token and loses.
+    // 1 1 -> 0 1 (value 1) -> 0 0: the second player took the last token and loses.
     QTest::newRow("two players") << PlayerMode::TwoPlayers << QStringList{"1", "1"}
                                  << QList<TokenRef>{{0, 0}, {1, 0}} << "1" << kFirstPlayerWins;
     // 1 1 1 -> 0 1 1, the computer takes heap 1 (value 1) -> the human takes the last token.
