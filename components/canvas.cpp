@@ -52,6 +52,7 @@ void TCanvas::SetPixelRatio(qreal ratio) {
   image_.setDevicePixelRatio(ratio);
   image_.fill(Qt::transparent);
   // Everything the old image showed is drawn anew.
+  if (shown_.empty()) return;
   pending_.insert(pending_.begin(), shown_.begin(), shown_.end());
   shown_.clear();
   pendingReach_ = QRect(QPoint(0, 0), size_);
