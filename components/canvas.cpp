@@ -12,28 +12,28 @@ TCanvas::TCanvas(QSize size, std::function<void(const QRect& area)> changed)
   SetPixelRatio(1);
 }
 
-bool TCanvas::Shape::operator==(const Shape& other) const {
-  return Kind == other.Kind && Box == other.Box && Brush == other.Brush && Text == other.Text &&
-         (Kind != Kind::Text || Font == other.Font);
-}
-
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   const QRect box(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
-  Add({Shape::Kind::Rectangle, box, Brush.Color, {}, {}, box});
+  Add({Shape::Kind::Rectangle, box, Brush.Color, box, std::nullopt});
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   const QRect box(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
   // An outline between device pixels may reach one pixel over the box at a fractional ratio.
-  Add({Shape::Kind::Ellipse, box, Brush.Color, {}, {}, box.adjusted(-1, -1, 1, 1)});
+  Add({Shape::Kind::Ellipse, box, Brush.Color, box.adjusted(-1, -1, 1, 1), std::nullopt});
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
-  const QFontMetrics metrics(Font);
-  const QRect band(X, Y, metrics.horizontalAdvance(Text), metrics.height());
+  if (Text != measured_.Text || Font != measured_.Font || measuredBand_.isNull()) {
+    const QFontMetrics metrics(Font);
+    measured_ = {Text, Font, metrics.ascent()};
+    measuredBand_ = QRect(0, 0, metrics.horizontalAdvance(Text), metrics.height());
+    measuredInk_ = metrics.boundingRect(Text).translated(0, metrics.ascent());
+  }
+  const QRect band = measuredBand_.translated(X, Y);
   // Glyphs may stand out of the band by their bearings, and smoothed edges by a pixel more.
-  const QRect ink = metrics.boundingRect(Text).translated(X, Y + metrics.ascent());
-  Add({Shape::Kind::Text, band, Brush.Color, Text, Font, (band | ink).adjusted(-1, -1, 1, 1)});
+  const QRect reach = (band | measuredInk_.translated(X, Y)).adjusted(-1, -1, 1, 1);
+  Add({Shape::Kind::Text, band, Brush.Color, reach, measured_});
 }
 
 void TCanvas::Add(Shape shape) {
@@ -60,7 +60,16 @@ void TCanvas::SetPixelRatio(qreal ratio) {
 }
 
 const QImage& TCanvas::Image() {
-  if (pending_.empty()) return image_;
+  // Every shape paints the same pixels whatever lies under it, so shapes that repeat the last ones
+  // the image shows change nothing: each pixel they touch was last painted by the same shape.
+  if (pending_.size() <= shown_.size() &&
+      std::equal(pending_.begin(), pending_.end(), shown_.end() - pending_.size())) {
+    pending_.clear();
+  }
+  if (pending_.empty()) {
+    pendingReach_ = QRect();
+    return image_;
+  }
 
   // What stays visible once the recorded shapes are drawn: every shape that no later rectangle
   // covers, since a rectangle paints every pixel of its box whatever was there.
@@ -81,16 +90,22 @@ const QImage& TCanvas::Image() {
   }
   std::ranges::reverse(visible);
 
-  // Every shape paints the same pixels whatever lies under it, so shapes that only repeat what
-  // the image shows change nothing.
+  // The same holds when the shapes left visible are those the image shows.
   const bool unchanged = std::ranges::equal(
       visible, shown_,
       [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
   if (!unchanged) {
-    QPainter painter(&image_);
-    for (const Entry& entry : visible) {
-      if (entry.fresh) Paint(painter, *entry.shape);
+    // The painter works in device pixels, where Qt's quick aliased shapes land exactly; only
+    // text is drawn through a scale, so that its glyphs are made at the device's resolution.
+    image_.setDevicePixelRatio(1);
+    {
+      QPainter painter(&image_);
+      PainterState state;
+      for (const Entry& entry : visible) {
+        if (entry.fresh) Paint(painter, state, *entry.shape);
+      }
     }
+    image_.setDevicePixelRatio(ratio_);
   }
 
   std::vector<Shape> now;
@@ -108,45 +123,66 @@ void TCanvas::DropRepeated(std::vector<Entry>& latestFirst) {
   std::unordered_map<std::size_t, const Shape*> seen;
   std::erase_if(latestFirst, [&](const Entry& entry) {
     const Shape& shape = *entry.shape;
-    const std::size_t key = qHashMulti(0, static_cast<int>(shape.Kind), shape.Box.left(),
-                                       shape.Box.top(), shape.Box.width(), shape.Box.height(),
-                                       static_cast<int>(shape.Brush), shape.Text);
+    const std::size_t key =
+        qHashMulti(0, static_cast<int>(shape.Kind), shape.Box.left(), shape.Box.top(),
+                   shape.Box.width(), shape.Box.height(), static_cast<int>(shape.Brush));
     const auto [at, added] = seen.try_emplace(key, &shape);
     return !added && *at->second == shape;
   });
 }
 
-void TCanvas::Paint(QPainter& painter, const Shape& shape) const {
+// The device pixels of a logical box: those whose centres lie inside it.
+QRect TCanvas::DeviceBox(const QRect& box) const {
+  const auto device = [this](int logical) { return qCeil(logical * ratio_ - 0.5); };
+  return QRect(QPoint(device(box.left()), device(box.top())),
+               QPoint(device(box.right() + 1) - 1, device(box.bottom() + 1) - 1));
+}
+
+void TCanvas::Paint(QPainter& painter, PainterState& state, const Shape& shape) const {
   const QColor brush = ToQColor(shape.Brush);
+  // The pen's one logical pixel, in whole device pixels.
+  const int pen = std::max(1, qRound(ratio_));
+  const auto use = [&](const QColor& outline, const QColor& fill) {
+    if (state.Outline != outline.rgba()) painter.setPen(QPen(outline, 1));
+    if (state.Brush != fill.rgba()) painter.setBrush(fill);
+    state.Outline = outline.rgba();
+    state.Brush = fill.rgba();
+  };
   switch (shape.Kind) {
     case Shape::Kind::Rectangle: {
-      // The outline is the box's border, one logical pixel wide, at any ratio.
-      const QRectF box(shape.Box);
+      const QRect box = DeviceBox(shape.Box);
       painter.fillRect(box, Qt::black);
-      const QRectF inside = box.adjusted(1, 1, -1, -1);
-      if (!inside.isEmpty()) painter.fillRect(inside, brush);
+      const QRect inside = box.adjusted(pen, pen, -pen, -pen);
+      if (inside.isValid()) painter.fillRect(inside, brush);
       break;
     }
-    case Shape::Kind::Ellipse:
-      painter.setPen(QPen(Qt::black, 1));
-      painter.setBrush(brush);
-      if (ratio_ == 1) {
-        // Qt draws a one-pixel outline right of and below the line it is given, so the box one
-        // pixel smaller puts it on the box's edge pixels.
-        painter.drawEllipse(shape.Box.adjusted(0, 0, -1, -1));
-      } else {
-        // Scaled, the pen is centred on its line: half a pen inside the box.
-        painter.drawEllipse(QRectF(shape.Box).adjusted(0.5, 0.5, -0.5, -0.5));
+    case Shape::Kind::Ellipse: {
+      // Qt draws a one-pixel outline right of and below the line it is given, so the box one
+      // pixel smaller puts it on the box's edge pixels. A wider outline is a black ellipse
+      // round one of the brush colour, both drawn so.
+      const QRect box = DeviceBox(shape.Box);
+      if (pen == 1) {
+        use(Qt::black, brush);
+        painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+        break;
       }
+      use(Qt::black, Qt::black);
+      painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+      const QRect inside = box.adjusted(pen, pen, -pen, -pen);
+      if (!inside.isValid()) break;
+      use(brush, brush);
+      painter.drawEllipse(inside.adjusted(0, 0, -1, -1));
       break;
+    }
     case Shape::Kind::Text:
-      painter.setFont(shape.Font);
+      painter.save();
+      painter.scale(ratio_, ratio_);
+      painter.setFont(shape.Text->Font);
       painter.setPen(ToQColor(TColor::clWindowText));
       painter.setBackgroundMode(Qt::OpaqueMode);
       painter.setBackground(brush);
-      painter.drawText(shape.Box.left(), shape.Box.top() + QFontMetrics(shape.Font).ascent(),
-                       shape.Text);
-      painter.setBackgroundMode(Qt::TransparentMode);
+      painter.drawText(shape.Box.left(), shape.Box.top() + shape.Text->Ascent, shape.Text->Text);
+      painter.restore();
       break;
   }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "colors.h"
@@ -46,14 +47,26 @@ class TCanvas {
   void SetPixelRatio(qreal ratio);
 
  private:
+  struct Words {
+    QString Text;
+    QFont Font;
+    int Ascent;
+    bool operator==(const Words&) const = default;
+  };
   struct Shape {
     enum class Kind { Rectangle, Ellipse, Text } Kind;
     QRect Box;  // the covered pixels; for text, its band
     TColor Brush;
-    QString Text;
-    QFont Font;
     QRect Reach;  // every pixel the shape may touch
-    bool operator==(const Shape& other) const;
+    std::optional<Words> Text;
+    bool operator==(const Shape& other) const {
+      return Kind == other.Kind && Box == other.Box && Brush == other.Brush && Text == other.Text;
+    }
+  };
+  // What the painter was last set to while the image is brought up to date.
+  struct PainterState {
+    std::optional<QRgb> Outline;
+    std::optional<QRgb> Brush;
   };
 
   struct Entry {
@@ -63,7 +76,8 @@ class TCanvas {
 
   void Add(Shape shape);
   static void DropRepeated(std::vector<Entry>& latestFirst);
-  void Paint(QPainter& painter, const Shape& shape) const;
+  QRect DeviceBox(const QRect& box) const;
+  void Paint(QPainter& painter, PainterState& state, const Shape& shape) const;
 
   QSize size_;
   qreal ratio_ = 1;
@@ -75,4 +89,8 @@ class TCanvas {
   std::vector<Shape> pending_;
   QRect pendingReach_;
   std::size_t compacted_ = 0;
+  // The last text measured, its band and ink relative to its top-left corner: the same line is
+  // drawn again and again.
+  Words measured_{};
+  QRect measuredBand_, measuredInk_;
 };
