@@ -27,13 +27,10 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
   if (Text != measured_.Text || Font != measured_.Font || measuredBand_.isNull()) {
     const QFontMetrics metrics(Font);
     measured_ = {Text, Font, metrics.ascent()};
-    measuredBand_ = QRect(0, 0, metrics.horizontalAdvance(Text), metrics.height());
-    measuredInk_ = metrics.boundingRect(Text).translated(0, metrics.ascent());
+    measuredBand_ = QSize(metrics.horizontalAdvance(Text), metrics.height());
   }
-  const QRect band = measuredBand_.translated(X, Y);
-  // Glyphs may stand out of the band by their bearings, and smoothed edges by a pixel more.
-  const QRect reach = (band | measuredInk_.translated(X, Y)).adjusted(-1, -1, 1, 1);
-  Add({Shape::Kind::Text, band, Brush.Color, reach, measured_});
+  const QRect band(QPoint(X, Y), measuredBand_);
+  Add({Shape::Kind::Text, band, Brush.Color, band, measured_});
 }
 
 void TCanvas::Add(Shape shape) {
@@ -174,15 +171,20 @@ void TCanvas::Paint(QPainter& painter, PainterState& state, const Shape& shape) 
       painter.drawEllipse(inside.adjusted(0, 0, -1, -1));
       break;
     }
-    case Shape::Kind::Text:
+    case Shape::Kind::Text: {
+      // The band is filled here rather than by Qt, whose band at a scale follows the scaled
+      // font's own metrics; kept to its band, the text then paints the same pixels whatever lies
+      // under it, even where a glyph's smoothed edge would stand out of the band.
+      const QRect band = DeviceBox(shape.Box);
+      painter.fillRect(band, brush);
       painter.save();
+      painter.setClipRect(band);
       painter.scale(ratio_, ratio_);
       painter.setFont(shape.Text->Font);
       painter.setPen(ToQColor(TColor::clWindowText));
-      painter.setBackgroundMode(Qt::OpaqueMode);
-      painter.setBackground(brush);
       painter.drawText(shape.Box.left(), shape.Box.top() + shape.Text->Ascent, shape.Text->Text);
       painter.restore();
       break;
+    }
   }
 }

@@ -89,8 +89,7 @@ class TCanvas {
   std::vector<Shape> pending_;
   QRect pendingReach_;
   std::size_t compacted_ = 0;
-  // The last text measured, its band and ink relative to its top-left corner: the same line is
-  // drawn again and again.
+  // The last text measured and the size of its band: the same line is drawn again and again.
   Words measured_{};
-  QRect measuredBand_, measuredInk_;
+  QSize measuredBand_;
 };
