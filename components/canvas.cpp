@@ -8,9 +8,7 @@
 #include <unordered_map>
 
 TCanvas::TCanvas(QSize size, std::function<void(const QRect& area)> changed)
-    : size_(size), changed_(std::move(changed)) {
-  SetPixelRatio(1);
-}
+    : size_(size), changed_(std::move(changed)) {}
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   const QRect box(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
@@ -42,13 +40,10 @@ void TCanvas::Add(Shape shape) {
 }
 
 void TCanvas::SetPixelRatio(qreal ratio) {
-  if (ratio == ratio_ && !image_.isNull()) return;
+  if (ratio == ratio_) return;
   ratio_ = ratio;
-  image_ = QImage(qCeil(size_.width() * ratio), qCeil(size_.height() * ratio),
-                  QImage::Format_ARGB32_Premultiplied);
-  image_.setDevicePixelRatio(ratio);
-  image_.fill(Qt::transparent);
-  // Everything the old image showed is drawn anew.
+  // Made again at the new size when it is next looked at, with everything it showed drawn anew.
+  image_ = QImage();
   if (shown_.empty()) return;
   pending_.insert(pending_.begin(), shown_.begin(), shown_.end());
   shown_.clear();
@@ -57,6 +52,12 @@ void TCanvas::SetPixelRatio(qreal ratio) {
 }
 
 const QImage& TCanvas::Image() {
+  if (image_.isNull()) {
+    image_ = QImage(qCeil(size_.width() * ratio_), qCeil(size_.height() * ratio_),
+                    QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(ratio_);
+    image_.fill(Qt::transparent);
+  }
   // Every shape paints the same pixels whatever lies under it, so shapes that repeat the last ones
   // the image shows change nothing: each pixel they touch was last painted by the same shape.
   if (pending_.size() <= shown_.size() &&

@@ -41,6 +41,8 @@ class TCanvas {
 
   // Everything drawn so far, at the current pixel ratio.
   const QImage& Image();
+  // Nothing was drawn yet: the image would be all transparent.
+  bool Blank() const { return shown_.empty() && pending_.empty(); }
 
   qreal PixelRatio() const { return ratio_; }
   // A new ratio draws everything again at the new resolution.

@@ -82,7 +82,9 @@ void TForm::paintEvent(QPaintEvent*) {
   canvas_->SetPixelRatio(devicePixelRatioF());
   Dispatch(OnPaint);
   painting_ = false;
-  QPainter(this).drawImage(0, 0, canvas_->Image());
+  // Until something is drawn, the board's area shows the window's background alone, and the
+  // image is not even made.
+  if (!canvas_->Blank()) QPainter(this).drawImage(0, 0, canvas_->Image());
 }
 
 namespace {
