@@ -16,16 +16,11 @@
 #include "board.h"
 #include "font.h"
 #include "grundy.h"
+#include "set_ups.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct SetUp {
-  const char* Name;
-  std::vector<int> Heaps;
-  std::vector<int> Set;  // empty: Nim
-};
 
 misere::RuleVariant Variant(const SetUp& setUp) {
   return setUp.Set.empty() ? misere::RuleVariant::MisereNim
@@ -115,7 +110,7 @@ void Measure(const SetUp& setUp, int ratio, int drawings) {
     referenceSamples.push_back(Microseconds(Clock::now() - start));
   }
   const double board = Median(canvasSamples), floor = Median(referenceSamples);
-  std::printf("%-40s ratio %d  board %8.1f us  one painter %8.1f us  board/one painter %.2f\n",
+  std::printf("%-52s ratio %d  board %8.1f us  one painter %8.1f us  board/one painter %.2f\n",
               setUp.Name, ratio, board, floor, board / floor);
 }
 
@@ -125,15 +120,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   LoadSubstituteFonts();
   const int drawings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 400;
-  const SetUp setUps[] = {
-      {"default set-up, subtraction {2 5 6}", {22, 6, 14, 5, 17}, {2, 5, 6}},
-      {"7 x 199, subtraction {1..15}",
-       {199, 199, 199, 199, 199, 199, 199},
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-      {"7 x 199, Nim", {199, 199, 199, 199, 199, 199, 199}, {}},
-  };
   for (const int ratio : {1, 2}) {
-    for (const SetUp& setUp : setUps) Measure(setUp, ratio, drawings);
+    for (const SetUp& setUp : kBenchSetUps) Measure(setUp, ratio, drawings);
   }
   return 0;
 }

@@ -22,16 +22,11 @@
 #include <vector>
 
 #include "main_form.h"
+#include "set_ups.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct SetUp {
-  const char* Name;
-  std::vector<int> Heaps;
-  std::vector<int> Set;  // empty: Nim
-};
 
 // Answers any message box, counting it.
 class BoxCloser {
@@ -188,13 +183,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-  const SetUp setUps[] = {
-      {"default set-up: 22 6 14 5 17, subtraction {2 5 6}", {22, 6, 14, 5, 17}, {2, 5, 6}},
-      {"7 x 199, subtraction {1..15}",
-       {199, 199, 199, 199, 199, 199, 199},
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-      {"7 x 199, Nim", {199, 199, 199, 199, 199, 199, 199}, {}},
-  };
-  for (const SetUp& setUp : setUps) Measure(setUp, clicks);
+  for (const SetUp& setUp : kBenchSetUps) Measure(setUp, clicks);
   return 0;
 }
