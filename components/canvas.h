@@ -20,7 +20,8 @@ struct TBrush {
 // on an image that the form keeps and shows, so what is drawn stays until it is drawn over.
 //
 // Coordinates are logical pixels; the image has PixelRatio() device pixels for each of them, so
-// the drawing stays sharp on a scaled display.
+// the drawing stays sharp on a scaled display. The pen is then the nearest whole number of device
+// pixels to one logical pixel.
 //
 // Drawing is deferred: each call records a shape, and the image is brought up to date when it is
 // next looked at, all recorded shapes with one painter. Shapes that a later rectangle covers
@@ -36,7 +37,8 @@ class TCanvas {
 
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Ellipse(int X1, int Y1, int X2, int Y2);
-  // Text in Font with its top-left corner at (X, Y), on a band of the brush colour.
+  // Text in Font with its top-left corner at (X, Y), on a band of the brush colour as wide as its
+  // advance and as high as the font; nothing of it shows outside the band.
   void TextOut(int X, int Y, const QString& Text);
 
   // Everything drawn so far, at the current pixel ratio.
