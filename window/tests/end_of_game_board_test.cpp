@@ -5,12 +5,6 @@
 
 #include "window_fixture.h"
 
-namespace {
-
-using misere::RuleVariant;
-
-}  // namespace
-
 class EndOfGameBoardTest : public QObject {
   Q_OBJECT
 
