@@ -1,9 +1,13 @@
 // Time from a click on a token to the repainted board: the human's move, the computer's reply and
-// form->repaint(), on the real window on the offscreen platform. Clicks that end a game open a
-// message box and are left out; the game then starts again with PLAY.
+// form->repaint(), on the real window on the offscreen platform, against one repaint that draws
+// the board and shows it. The two are measured in turn and the ratio of their medians printed.
+// Clicks that end a game open a message box and are left out; the game then starts again with
+// PLAY. The program runs itself once at display scaling 1 and once at 2.
 //
 //   click_latency_bench [CLICKS]    (default 2000 per set-up)
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -18,16 +22,11 @@
 #include <vector>
 
 #include "main_form.h"
+#include "set_ups.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct SetUp {
-  const char* Name;
-  std::vector<int> Heaps;
-  std::vector<int> Set;  // empty: Nim
-};
 
 // Answers any message box, counting it.
 class BoxCloser {
@@ -96,15 +95,18 @@ double Microseconds(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
 
-void Report(const char* what, std::vector<double> samples, int leftOut) {
+double Median(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
+void Report(const char* what, std::vector<double> samples) {
   std::ranges::sort(samples);
   const auto at = [&](double q) {
     return samples[static_cast<std::size_t>(q * (samples.size() - 1))];
   };
-  std::printf("%-34s n=%5zu  median %8.1f us  p90 %8.1f us  p99 %8.1f us  worst %8.1f us", what,
-              samples.size(), at(0.5), at(0.9), at(0.99), samples.back());
-  if (leftOut >= 0) std::printf("  (%d game-ending clicks left out)", leftOut);
-  std::printf("\n");
+  std::printf("  %-28s n=%5zu  median %8.1f us  p90 %8.1f us  p99 %8.1f us\n", what, samples.size(),
+              at(0.5), at(0.9), at(0.99));
 }
 
 void Measure(const SetUp& setUp, int clicks) {
@@ -135,31 +137,52 @@ void Measure(const SetUp& setUp, int clicks) {
     if (boxes.seen != boxesBefore) {
       ++leftOut;
       QTest::mouseClick(form->Button1, Qt::LeftButton);
-    } else {
-      clickSamples.push_back(Microseconds(took));
+      continue;
     }
-    // The repaint alone, for scale.
+    clickSamples.push_back(Microseconds(took));
+
+    // One repaint that draws the board: a speck drawn on the canvas's image first makes it differ
+    // from the board, which the repaint then draws over in full.
+    form->Canvas()->Rectangle(0, 0, 1, 1);
+    form->Canvas()->Image();
     const Clock::time_point paintStart = Clock::now();
     form->repaint();
     repaintSamples.push_back(Microseconds(Clock::now() - paintStart));
   }
-  std::printf("%s\n", setUp.Name);
-  Report("  click -> reply -> repainted", clickSamples, leftOut);
-  Report("  repaint alone", repaintSamples, -1);
+  std::printf("%s  (%d game-ending clicks left out)\n", setUp.Name, leftOut);
+  Report("click -> reply -> repainted", clickSamples);
+  Report("one repaint of the board", repaintSamples);
+  std::printf("  click / one repaint: %.2f\n", Median(clickSamples) / Median(repaintSamples));
+}
+
+// Runs this program again with the display scaled by factor, and waits for it.
+int RunScaled(const char* factor, char* argv[]) {
+  std::printf("display scaling %s\n", factor);
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("QT_SCALE_FACTOR", factor, 1);
+    setenv("MISERE_BENCH_SCALED", "1", 1);
+    execv("/proc/self/exe", argv);
+    std::perror("click_latency_bench");
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!std::getenv("MISERE_BENCH_SCALED")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int failed = 0;
+    for (const char* factor : {"1", "2"}) failed |= RunScaled(factor, argv);
+    return failed;
+  }
   QApplication application(argc, argv);
   const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-  const SetUp setUps[] = {
-      {"default set-up: 22 6 14 5 17, subtraction {2 5 6}", {22, 6, 14, 5, 17}, {2, 5, 6}},
-      {"7 x 199, subtraction {1..15}",
-       {199, 199, 199, 199, 199, 199, 199},
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-      {"7 x 199, Nim", {199, 199, 199, 199, 199, 199, 199}, {}},
-  };
-  for (const SetUp& setUp : setUps) Measure(setUp, clicks);
+  for (const SetUp& setUp : kBenchSetUps) Measure(setUp, clicks);
   return 0;
 }

@@ -12,11 +12,12 @@
 TForm::TForm(int ClientWidth, int ClientHeight) {
   resize(ClientWidth, ClientHeight);
   setAutoFillBackground(true);
-  // Drawing in a handler only touches the image; the window shows it at its next paint, which
-  // must not be asked for again while the paint itself is drawing.
-  canvas_ = std::make_unique<TCanvas>(QSize(ClientWidth, ClientHeight), [this] {
-    if (!painting_) update();
+  // Drawing in a handler only records shapes; the window draws and shows them at its next paint,
+  // which must not be asked for again while the paint itself is drawing.
+  canvas_ = std::make_unique<TCanvas>(QSize(ClientWidth, ClientHeight), [this](const QRect& area) {
+    if (!painting_) update(area);
   });
+  canvas_->SetPixelRatio(devicePixelRatioF());
 }
 
 TForm::~TForm() = default;
@@ -75,10 +76,15 @@ void TForm::ApplyTabOrder() {
 }
 
 void TForm::paintEvent(QPaintEvent*) {
+  // The ratio changes when the window moves to a screen of another scale; it is read here, where
+  // the window is about to be shown at it.
   painting_ = true;
+  canvas_->SetPixelRatio(devicePixelRatioF());
   Dispatch(OnPaint);
   painting_ = false;
-  QPainter(this).drawImage(0, 0, canvas_->Image());
+  // Until something is drawn, the board's area shows the window's background alone, and the
+  // image is not even made.
+  if (!canvas_->Blank()) QPainter(this).drawImage(0, 0, canvas_->Image());
 }
 
 namespace {

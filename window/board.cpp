@@ -1,6 +1,8 @@
 #include "board.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -22,19 +24,11 @@ Cell CellOf(const misere::GameState& state, int heap, int token) {
           state.LeftMargin + (token + 1) * state.TokenWidth, centre + half};
 }
 
-// Heap sizes in play, bounded by the slots that exist whatever the state holds.
-int HeapsInPlay(const misere::GameState& state) {
-  return std::clamp(state.HeapCount, 0, misere::kMaxHeaps);
-}
-
-int TokensInHeap(const misere::GameState& state, int heap) {
-  return std::clamp(state.Heaps[heap], 0, misere::kMaxHeapSize);
-}
-
 }  // namespace
 
 void ComputeLayout(misere::GameState& state) {
-  const int heaps = HeapsInPlay(state);
+  assert(misere::IsWellFormed(state));
+  const int heaps = misere::IsWellFormed(state) ? state.HeapCount : 0;
   const int* first = state.InitialHeaps.data();
   const int largest = heaps > 0 ? *std::max_element(first, first + heaps) : 0;
   state.RowHeight = kLayoutHeight / (heaps + 2);
@@ -55,9 +49,11 @@ QString GrundyLine(const misere::GameState& state) {
 }
 
 void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant) {
+  assert(misere::IsWellFormed(state));
+  if (!misere::IsWellFormed(state)) return;
   canvas.Rectangle(0, 0, kBoardWidth, kBoardHeight);
-  for (int heap = 0; heap < HeapsInPlay(state); ++heap) {
-    for (int token = 0; token < TokensInHeap(state, heap); ++token) {
+  for (int heap = 0; heap < state.HeapCount; ++heap) {
+    for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = CellOf(state, heap, token);
       canvas.Brush.Color = TColor::clWhite;
       canvas.Ellipse(cell.Left, cell.Top, cell.Right, cell.Bottom);
@@ -69,8 +65,10 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
 }
 
 std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
-  for (int heap = 0; heap < HeapsInPlay(state); ++heap) {
-    for (int token = 0; token < TokensInHeap(state, heap); ++token) {
+  assert(misere::IsWellFormed(state));
+  if (!misere::IsWellFormed(state)) return std::nullopt;
+  for (int heap = 0; heap < state.HeapCount; ++heap) {
+    for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = CellOf(state, heap, token);
       if (cell.Left < X && X < cell.Right && cell.Top < Y && Y < cell.Bottom) {
         return Token{heap, token};
@@ -78,4 +76,12 @@ std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
     }
   }
   return std::nullopt;
+}
+
+QString HeapsText(const misere::GameState& state) {
+  assert(misere::IsWellFormed(state));
+  if (!misere::IsWellFormed(state)) return QString();
+  QStringList sizes;
+  for (int heap = 0; heap < state.HeapCount; ++heap) sizes << QString::number(state.Heaps[heap]);
+  return sizes.join(u' ');
 }

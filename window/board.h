@@ -17,6 +17,10 @@ struct Token {
   friend bool operator==(const Token&, const Token&) = default;
 };
 
+// Every function here requires misere::IsWellFormed(state): the window stores no other state,
+// because the set-up is checked before it is stored. Debug builds assert it; release builds treat
+// a malformed position as an empty board: no layout rows, nothing drawn, nothing hit.
+
 // Sets the row positions and token width from HeapCount and InitialHeaps.
 void ComputeLayout(misere::GameState& state);
 
@@ -26,6 +30,9 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
 // "0." then the Grundy values of sizes 1..99, in groups of five split by a blank and groups of ten
 // by two.
 QString GrundyLine(const misere::GameState& state);
+
+// The heaps in play as "22 6 14 5 17": what the board shows, told to screen readers.
+QString HeapsText(const misere::GameState& state);
 
 // The token whose cell holds (X, Y) strictly inside its borders, if any.
 std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y);

@@ -127,6 +127,9 @@ void TForm1::ComputerMoves() {
 void TForm1::ShowBoard(TColor background) {
   Canvas()->Brush.Color = background;
   DrawBoard(*Canvas(), Game, Variant());
+  // A screen reader cannot see the tokens; the window's description tells it the heaps.
+  const QString heaps = HeapsText(Game);
+  if (accessibleDescription() != heaps) setAccessibleDescription(heaps);
 }
 
 void TForm1::ShowPositionValue() {

@@ -33,6 +33,7 @@ MessageBoxCatcher::MessageBoxCatcher() {
 void MessageBoxCatcher::AnswerOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
+  if (WhileOpen) WhileOpen();
   boxes_.push_back({box->windowTitle(), box->text(), box->icon()});
   ReadLabel(*box, boxes_.back());
   box->button(QMessageBox::Ok)->click();

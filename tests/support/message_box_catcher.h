@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 // Answers the modal message boxes that open while it lives: records each box's title, text, icon
@@ -21,6 +22,9 @@ class MessageBoxCatcher {
   };
 
   MessageBoxCatcher();
+
+  // Runs while each box is still open, before it is answered.
+  std::function<void()> WhileOpen;
 
   const std::vector<Box>& Boxes() const { return boxes_; }
   // The texts of the boxes seen so far, in order; then forgets them.
