@@ -3,7 +3,7 @@
 # windows of the same size: a bare one, and one that shows the same fonts (a caption in Tahoma or
 # its stand-in, a Japanese caption, line edits in the Japanese face at 21 and 16 pixels). All run
 # on the offscreen platform, in turn, N times (default 20). Prints the medians and the ratios of
-# the game to each. Builds in build/bench, or in $MISERE_BENCH_BUILD.
+# the game to each. Builds the bench preset, in build/bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,9 +11,9 @@ runs=${1:-20}
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS]" >&2; exit 2; }
 [[ -x /usr/bin/time ]] || { echo "/usr/bin/time is missing (Debian package time)" >&2; exit 1; }
 
-build=${MISERE_BENCH_BUILD:-build/bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMISERE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j2 --target misere_first_paint reference_window same_fonts_window >/dev/null
+build=build/bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target misere_first_paint reference_window same_fonts_window >/dev/null
 
 export QT_QPA_PLATFORM=offscreen MISERE_EXIT_AFTER_FIRST_PAINT=1
 declare -A times cpu memory
