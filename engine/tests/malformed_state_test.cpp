@@ -6,6 +6,7 @@
 
 #include "computer.h"
 #include "grundy.h"
+#include "malformed_positions.h"
 #include "rules.h"
 #include "test_support.h"
 
@@ -20,39 +21,21 @@ namespace {
 using testing::ReadyPosition;
 using testing::VariantName;
 
-#ifdef NDEBUG
-constexpr bool kReleaseBuild = true;
-#else
-constexpr bool kReleaseBuild = false;
-#endif
-
+using model::kReleaseBuild;
+using model::Malformation;
 constexpr auto kSub = RuleVariant::MisereSubtraction;
 constexpr auto kNim = RuleVariant::MisereNim;
-constexpr const char* kAssertion = "IsWellFormed";
-
-struct MalformedCase {
-  const char* name;
-  std::int32_t heapCount;
-  std::int32_t slot;  // heap given a bad size, or -1
-  std::int32_t size;
-};
-
-std::ostream& operator<<(std::ostream& out, const MalformedCase& c) {
-  return out << c.name;
-}
+constexpr const char* kAssertion = model::kWellFormedAssertion;
 
 // Seven heaps of 7 with the set {2 5 6}, then one thing broken.
-GameState Malformed(const MalformedCase& c, RuleVariant variant) {
-  GameState state = ReadyPosition("7 7 7 7 7 7 7", "2 5 6", variant);
-  state.HeapCount = c.heapCount;
-  if (c.slot >= 0) state.Heaps[c.slot] = c.size;
-  return state;
+GameState Malformed(const Malformation& malformation, RuleVariant variant) {
+  return model::Broken(ReadyPosition("7 7 7 7 7 7 7", "2 5 6", variant), malformation);
 }
 
 class MalformedStateDeathTest
-    : public ::testing::TestWithParam<std::tuple<MalformedCase, RuleVariant>> {
+    : public ::testing::TestWithParam<std::tuple<Malformation, RuleVariant>> {
  protected:
-  const MalformedCase& Case() const { return std::get<0>(GetParam()); }
+  const Malformation& Case() const { return std::get<0>(GetParam()); }
   RuleVariant Variant() const { return std::get<1>(GetParam()); }
 };
 
@@ -98,26 +81,11 @@ TEST_P(MalformedStateDeathTest, NoRemovalIsLegal) {
   }
 }
 
-// clang-format off
-const MalformedCase kMalformedCases[] = {
-    //            name                      count    slot  size
-    MalformedCase{"CountMinusOne",          -1,      -1,   0},
-    MalformedCase{"CountEight",             8,       -1,   0},
-    MalformedCase{"CountHuge",              INT_MAX, -1,   0},
-    MalformedCase{"CountMostNegative",      INT_MIN, -1,   0},
-    MalformedCase{"FirstHeapMinusFive",     7,       0,    -5},
-    MalformedCase{"LastHeapMinusFive",      7,       6,    -5},
-    MalformedCase{"LastHeap200",            7,       6,    200},  // just past the table
-    MalformedCase{"FirstHeapHuge",          7,       0,    INT_MAX},
-    MalformedCase{"MiddleHeapMostNegative", 3,       1,    INT_MIN},
-};
-// clang-format on
-
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedStateDeathTest,
-                         ::testing::Combine(::testing::ValuesIn(kMalformedCases),
+                         ::testing::Combine(::testing::ValuesIn(model::kMalformations),
                                             ::testing::Values(kSub, kNim)),
                          [](const auto& p) {
-                           return std::string(std::get<0>(p.param).name) +
+                           return std::string(std::get<0>(p.param).Name) +
                                   VariantName(std::get<1>(p.param));
                          });
 

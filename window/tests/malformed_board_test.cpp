@@ -3,40 +3,31 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "board.h"
+#include "malformed_positions.h"
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kReleaseBuild = true;
-#else
-constexpr bool kReleaseBuild = false;
-#endif
+using misere::model::kReleaseBuild;
+using misere::model::Malformation;
+constexpr const char* kAssertion = misere::model::kWellFormedAssertion;
 
-constexpr const char* kAssertion = "IsWellFormed";
-
-struct Malformed {
-  const char* name;
-  std::int32_t heapCount;
-  std::int32_t slot;  // heap given a bad size, or -1
-  std::int32_t size;
-};
-
-// Seven heaps of 10 laid out as SET would, then one thing broken.
-misere::GameState Broken(const Malformed& c) {
+// Seven heaps of 10 laid out as SET would.
+misere::GameState WellFormedBoard() {
   misere::GameState state;
   state.HeapCount = 7;
   state.InitialHeaps.fill(10);
   state.Heaps.fill(10);
   ComputeLayout(state);
-  state.HeapCount = c.heapCount;
-  if (c.slot >= 0) state.Heaps[c.slot] = c.size;
   return state;
 }
 
-class MalformedBoardDeathTest : public ::testing::TestWithParam<Malformed> {};
+// The same board with one thing broken.
+misere::GameState Broken(const Malformation& malformation) {
+  return misere::model::Broken(WellFormedBoard(), malformation);
+}
+
+class MalformedBoardDeathTest : public ::testing::TestWithParam<Malformation> {};
 
 TEST_P(MalformedBoardDeathTest, NothingIsDrawn) {
   const misere::GameState state = Broken(GetParam());
@@ -76,17 +67,12 @@ TEST_P(MalformedBoardDeathTest, LayoutIsThatOfAnEmptyBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedBoardDeathTest,
-                         ::testing::Values(Malformed{"CountMinusOne", -1, -1, 0},
-                                           Malformed{"CountEight", 8, -1, 0},
-                                           Malformed{"CountMostNegative", INT_MIN, -1, 0},
-                                           Malformed{"FirstHeapMinusOne", 7, 0, -1},
-                                           Malformed{"LastHeap200", 7, 6, 200},
-                                           Malformed{"MiddleHeapHuge", 7, 3, INT_MAX}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         ::testing::ValuesIn(misere::model::kMalformations),
+                         [](const auto& p) { return std::string(p.param.Name); });
 
 // The well-formed board the cases above break: the same calls draw and hit.
 TEST(WellFormedBoard, IsDrawnAndHit) {
-  misere::GameState state = Broken({"none", 7, -1, 0});
+  misere::GameState state = WellFormedBoard();
   int changes = 0;
   TCanvas canvas(QSize(kBoardWidth, kBoardHeight), [&changes](const QRect&) { ++changes; });
   changes = 0;

@@ -14,14 +14,12 @@
 
 namespace {
 
-// The default set-up: heaps 22 6 14 5 17, rows centred 71 apart from y = 71, cells 17 above and
+// The default set-up, heaps 22 6 14 5 17: rows centred 71 apart from y = 71, cells 17 above and
 // below the centre line and 31 wide from x = 30.
-constexpr int kRows = 5;
-constexpr int kRowPitch = 71;
-constexpr int kHalfCell = 17;
-constexpr int kLeft = 30;
-constexpr int kTokenWidth = 31;
-constexpr int kFirstHeap = 22;
+struct DefaultBoard {
+  int Rows = 5, RowPitch = 71, HalfCell = 17, Left = 30, TokenWidth = 31, FirstHeap = 22;
+};
+constexpr DefaultBoard kBoard;
 const QRect kGrundyBand(30, 400, 700, 19);
 
 // The device pixels that a logical span [from, to) covers: those whose centre lies inside it.
@@ -79,10 +77,10 @@ void CheckSharpBoard(const QImage& image, qreal ratio, const QColor& background)
   QCOMPARE(image.size(), QSize(qCeil(850 * ratio), qCeil(500 * ratio)));
 
   // Token rows hold nothing but the three colours: anything in between is a scaled image.
-  for (int row = 0; row < kRows; ++row) {
-    const int centre = kRowPitch + row * kRowPitch;
-    for (int y = FirstDevicePixel(centre - kHalfCell, ratio);
-         y <= LastDevicePixel(centre + kHalfCell, ratio); ++y) {
+  for (int row = 0; row < kBoard.Rows; ++row) {
+    const int centre = kBoard.RowPitch + row * kBoard.RowPitch;
+    for (int y = FirstDevicePixel(centre - kBoard.HalfCell, ratio);
+         y <= LastDevicePixel(centre + kBoard.HalfCell, ratio); ++y) {
       for (int x = 0; x <= LastDevicePixel(kBoardWidth, ratio); ++x) {
         if (!Pure(image.pixelColor(x, y))) {
           QFAIL(qPrintable(QStringLiteral("colour %1 at device %2,%3")
@@ -97,15 +95,16 @@ void CheckSharpBoard(const QImage& image, qreal ratio, const QColor& background)
 
   // Heap 0's row: its first token starts at x = 30 and its last ends at 30 + 22 * 31; the black
   // outline runs exactly from the first to the last device pixel of that span.
-  const int centreY = FirstDevicePixel(kRowPitch, ratio);
-  const int rowEnd = kLeft + kFirstHeap * kTokenWidth;
-  const auto [left, right] = BlackEnds(image, QPoint(FirstDevicePixel(kLeft, ratio) - 3, centreY),
-                                       QPoint(1, 0), LastDevicePixel(rowEnd, ratio) + 7);
-  QCOMPARE(left + FirstDevicePixel(kLeft, ratio) - 3, FirstDevicePixel(kLeft, ratio));
-  QCOMPARE(right + FirstDevicePixel(kLeft, ratio) - 3, LastDevicePixel(rowEnd, ratio));
+  const int centreY = FirstDevicePixel(kBoard.RowPitch, ratio);
+  const int rowEnd = kBoard.Left + kBoard.FirstHeap * kBoard.TokenWidth;
+  const auto [left, right] =
+      BlackEnds(image, QPoint(FirstDevicePixel(kBoard.Left, ratio) - 3, centreY), QPoint(1, 0),
+                LastDevicePixel(rowEnd, ratio) + 7);
+  QCOMPARE(left + FirstDevicePixel(kBoard.Left, ratio) - 3, FirstDevicePixel(kBoard.Left, ratio));
+  QCOMPARE(right + FirstDevicePixel(kBoard.Left, ratio) - 3, LastDevicePixel(rowEnd, ratio));
   // Down through the middle of heap 0's first token: the cell's top and bottom edges.
-  const int middleX = FirstDevicePixel(kLeft + kTokenWidth / 2, ratio);
-  const int top = kRowPitch - kHalfCell, bottom = kRowPitch + kHalfCell;
+  const int middleX = FirstDevicePixel(kBoard.Left + kBoard.TokenWidth / 2, ratio);
+  const int top = kBoard.RowPitch - kBoard.HalfCell, bottom = kBoard.RowPitch + kBoard.HalfCell;
   const auto [upper, lower] =
       BlackEnds(image, QPoint(middleX, FirstDevicePixel(top, ratio) - 3), QPoint(0, 1),
                 LastDevicePixel(bottom, ratio) - FirstDevicePixel(top, ratio) + 7);
@@ -123,8 +122,9 @@ void CheckSharpBoard(const QImage& image, qreal ratio, const QColor& background)
     }
     QCOMPARE(image.pixelColor(kBoardWidth * r - r - 1, y), background);
     // So is a token's outline, where it touches the cell's left edge.
-    for (int x = kLeft * r; x < kLeft * r + r; ++x) QCOMPARE(image.pixelColor(x, centreY), kBlack);
-    QCOMPARE(image.pixelColor(kLeft * r + r, centreY), kWhite);
+    for (int x = kBoard.Left * r; x < kBoard.Left * r + r; ++x)
+      QCOMPARE(image.pixelColor(x, centreY), kBlack);
+    QCOMPARE(image.pixelColor(kBoard.Left * r + r, centreY), kWhite);
   }
 }
 
@@ -200,14 +200,18 @@ class ScaledBoardTest : public QObject {
     QVERIFY(w.Choose(misere::RuleVariant::MisereNim));
     QCOMPARE(w.Set(), QStringList());
     QCOMPARE(w.Play(), QStringList());
-    QCOMPARE(w.Click(kLeft + 20 * kTokenWidth + 15, kRowPitch), QStringList());
+    QCOMPARE(w.Click(kBoard.Left + 20 * kBoard.TokenWidth + 15, kBoard.RowPitch), QStringList());
     QCOMPARE(w.HeapText(), "20 6 14 5 17");
 
     const QImage image = Grab(w.form.get());
     const qreal ratio = w.form->devicePixelRatioF();
-    const int y = FirstDevicePixel(kRowPitch, ratio);
-    QCOMPARE(image.pixelColor(FirstDevicePixel(kLeft + 19 * kTokenWidth + 15, ratio), y), kWhite);
-    QCOMPARE(image.pixelColor(FirstDevicePixel(kLeft + 20 * kTokenWidth + 15, ratio), y), kYellow);
+    const int y = FirstDevicePixel(kBoard.RowPitch, ratio);
+    QCOMPARE(
+        image.pixelColor(FirstDevicePixel(kBoard.Left + 19 * kBoard.TokenWidth + 15, ratio), y),
+        kWhite);
+    QCOMPARE(
+        image.pixelColor(FirstDevicePixel(kBoard.Left + 20 * kBoard.TokenWidth + 15, ratio), y),
+        kYellow);
   }
 
   // A window moved to a screen of another scale draws its board again at the new resolution.
