@@ -3,9 +3,9 @@
 #   preflight_only "$@"                    ends the script when it was called with --preflight,
 #                                          so that the test command can check every step first
 require_commands() {
-  local spec missing=()
-  for spec; do
-    command -v "${spec%%:*}" >/dev/null || missing+=("${spec%%:*} (Debian package ${spec#*:})")
+  local need missing=()
+  for need; do
+    command -v "${need%%:*}" >/dev/null || missing+=("${need%%:*} (Debian package ${need#*:})")
   done
   [[ ${#missing[@]} -eq 0 ]] && return 0
   printf 'Missing: %s\n' "${missing[@]}" >&2
