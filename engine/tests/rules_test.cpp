@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsLegalRemovalTest, ::testing::Values(
     LegalityCase{"7",     "2 5 6",   0,   9,      false},  // growing by a member is no move either
     LegalityCase{"20",    "2 5 6",   0,   3,      false},  // 17 is more than any set can hold
     LegalityCase{"20",    "15",      0,   5,      true},   // the largest member counts
+    LegalityCase{"16",    "15",      0,   0,      false},  // 16: one past the set's last slot
     LegalityCase{"3 7 9", "2 5 6",   1,   5,      true},
     LegalityCase{"3 7 9", "2 5 6",   2,   5,      false},  // asks about heap 2 only
     LegalityCase{"7",     "2 5 6",   0,   -2,     false},  // no negative sizes
