@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "test_classes.h"
 
 namespace {
 
@@ -156,5 +157,5 @@ class CanvasScalingTest : public QObject {
   }
 };
 
-QTEST_MAIN(CanvasScalingTest)
+REGISTER_TEST_CLASS(CanvasScalingTest);
 #include "canvas_scaling_test.moc"

@@ -5,6 +5,7 @@
 
 #include "colors.h"
 #include "form.h"
+#include "test_classes.h"
 
 namespace {
 
@@ -155,5 +156,5 @@ class Canvas : public QObject {
   }
 };
 
-QTEST_MAIN(Canvas)
+REGISTER_TEST_CLASS(Canvas);
 #include "canvas_test.moc"

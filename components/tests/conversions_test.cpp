@@ -4,6 +4,7 @@
 
 #include "exception.h"
 #include "integer_cases.h"
+#include "test_classes.h"
 
 class Conversions : public QObject {
   Q_OBJECT
@@ -35,5 +36,5 @@ class Conversions : public QObject {
   }
 };
 
-QTEST_MAIN(Conversions)
+REGISTER_TEST_CLASS(Conversions);
 #include "conversions_test.moc"

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "termination.h"
+#include "test_classes.h"
 
 class Termination : public QObject {
   Q_OBJECT
@@ -29,5 +30,5 @@ class Termination : public QObject {
   }
 };
 
-QTEST_MAIN(Termination)
+REGISTER_TEST_CLASS(Termination);
 #include "termination_test.moc"

@@ -16,8 +16,8 @@ using testing::HeapsText;
 using testing::ReadyPosition;
 using testing::VariantName;
 
-constexpr auto kSub = RuleVariant::MisereSubtraction;
-constexpr auto kNim = RuleVariant::MisereNim;
+using testing::kNim;
+using testing::kSub;
 
 using MoveCase = testing::PositionCase<Move>;
 

@@ -16,8 +16,8 @@ using testing::Position;
 using testing::ReadyPosition;
 using Table = std::array<std::int32_t, kGrundyTableSize>;
 
-constexpr auto kSub = RuleVariant::MisereSubtraction;
-constexpr auto kNim = RuleVariant::MisereNim;
+using testing::kNim;
+using testing::kSub;
 
 Table EngineTable(std::string_view set, RuleVariant variant = kSub) {
   GameState state = Position("", set);

@@ -23,8 +23,8 @@ using testing::VariantName;
 
 using model::kReleaseBuild;
 using model::Malformation;
-constexpr auto kSub = RuleVariant::MisereSubtraction;
-constexpr auto kNim = RuleVariant::MisereNim;
+using testing::kNim;
+using testing::kSub;
 constexpr const char* kAssertion = model::kWellFormedAssertion;
 
 // Seven heaps of 7 with the set {2 5 6}, then one thing broken.

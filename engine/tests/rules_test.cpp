@@ -66,8 +66,8 @@ TEST_P(IsGameOverTest, IsOverExactlyWhenNoMoveRemains) {
   EXPECT_EQ(IsGameOver(Position(c.heaps, c.set), c.variant), c.answer);
 }
 
-constexpr auto kSub = RuleVariant::MisereSubtraction;
-constexpr auto kNim = RuleVariant::MisereNim;
+using testing::kNim;
+using testing::kSub;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, IsGameOverTest, ::testing::Values(

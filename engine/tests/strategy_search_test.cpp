@@ -16,8 +16,8 @@ namespace {
 using testing::MisereSearch;
 using testing::VariantName;
 
-constexpr auto kSub = RuleVariant::MisereSubtraction;
-constexpr auto kNim = RuleVariant::MisereNim;
+using testing::kNim;
+using testing::kSub;
 
 // The search is the judge below, so first make sure it knows the basic misère facts.
 TEST(MisereSearch, KnowsSmallNimOutcomes) {

@@ -16,6 +16,10 @@ using model::ReadyPosition;
 using model::SetText;
 using model::VariantName;
 
+// The variants, short enough for a column of a table of cases.
+constexpr auto kSub = RuleVariant::MisereSubtraction;
+constexpr auto kNim = RuleVariant::MisereNim;
+
 // One row of a table of cases: a position under a variant, and what the engine must answer.
 template <typename Answer>
 struct PositionCase {

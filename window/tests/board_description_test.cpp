@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "test_classes.h"
 #include "window_fixture.h"
 
 namespace {
@@ -41,5 +42,5 @@ class BoardDescriptionTest : public QObject {
   }
 };
 
-QTEST_MAIN(BoardDescriptionTest)
+REGISTER_TEST_CLASS(BoardDescriptionTest);
 #include "board_description_test.moc"

@@ -3,12 +3,11 @@
 #include <QTest>
 
 #include "board.h"
+#include "test_classes.h"
 #include "window_fixture.h"
 
 namespace {
 
-const QStringList kNone;
-const QStringList kDefaultSizes = {"22", "6", "14", "5", "17"};
 
 // The Grundy line's band: from its left end to the right of the board, down to the board's edge.
 const QRect kGrundyBand(30, 400, 700, 19);
@@ -350,5 +349,5 @@ class BoardTest : public QObject {
   }
 };
 
-QTEST_MAIN(BoardTest)
+REGISTER_TEST_CLASS(BoardTest);
 #include "board_test.moc"

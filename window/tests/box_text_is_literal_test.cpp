@@ -1,6 +1,7 @@
 // Whatever the user typed comes back in a box exactly as typed: no text is ever taken for markup.
 
 #include "dialogs.h"
+#include "test_classes.h"
 #include "window_fixture.h"
 
 namespace {
@@ -72,5 +73,5 @@ class BoxTextIsLiteral : public QObject {
   }
 };
 
-QTEST_MAIN(BoxTextIsLiteral)
+REGISTER_TEST_CLASS(BoxTextIsLiteral);
 #include "box_text_is_literal_test.moc"

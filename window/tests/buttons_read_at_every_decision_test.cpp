@@ -3,6 +3,7 @@
 // replies below were worked out by hand from its strategy; the default set-up is 22 6 14 5 17
 // under {2,5,6}, whose Grundy values repeat 0 0 1 1 0 2 1 3 0 2 1 every eleven sizes.
 
+#include "test_classes.h"
 #include "window_fixture.h"
 
 using misere::RuleVariant;
@@ -128,5 +129,5 @@ class ButtonsReadAtEveryDecision : public QObject {
   }
 };
 
-QTEST_MAIN(ButtonsReadAtEveryDecision)
+REGISTER_TEST_CLASS(ButtonsReadAtEveryDecision);
 #include "buttons_read_at_every_decision_test.moc"

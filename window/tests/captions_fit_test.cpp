@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "main_form.h"
+#include "test_classes.h"
 
 namespace {
 
@@ -128,5 +129,5 @@ class CaptionsFit : public QObject {
   }
 };
 
-QTEST_MAIN(CaptionsFit)
+REGISTER_TEST_CLASS(CaptionsFit);
 #include "captions_fit_test.moc"

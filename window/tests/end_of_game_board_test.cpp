@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "test_classes.h"
 #include "window_fixture.h"
 
 class EndOfGameBoardTest : public QObject {
@@ -61,5 +62,5 @@ class EndOfGameBoardTest : public QObject {
   }
 };
 
-QTEST_MAIN(EndOfGameBoardTest)
+REGISTER_TEST_CLASS(EndOfGameBoardTest);
 #include "end_of_game_board_test.moc"

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "test_classes.h"
 #include "window_fixture.h"
 #include "window_model.h"
 
@@ -9,9 +10,7 @@ namespace {
 
 using misere::RuleVariant;
 
-const QStringList kDefaultSizes = {"22", "6", "14", "5", "17"};
 const QList<int> kDefaultSet = {2, 5, 6};
-const QStringList kNone;
 
 const char* Name(RuleVariant variant) {
   return variant == RuleVariant::MisereNim ? "nim" : "subtraction";
@@ -526,5 +525,5 @@ class GameFlowTest : public QObject {
   }
 };
 
-QTEST_MAIN(GameFlowTest)
+REGISTER_TEST_CLASS(GameFlowTest);
 #include "game_flow_test.moc"

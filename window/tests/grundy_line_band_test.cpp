@@ -3,6 +3,7 @@
 
 #include <QHash>
 
+#include "test_classes.h"
 #include "window_fixture.h"
 
 namespace {
@@ -64,5 +65,5 @@ class GrundyLineBand : public QObject {
   }
 };
 
-QTEST_MAIN(GrundyLineBand)
+REGISTER_TEST_CLASS(GrundyLineBand);
 #include "grundy_line_band_test.moc"

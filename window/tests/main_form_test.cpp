@@ -12,6 +12,7 @@
 #include "font.h"
 #include "indicator.h"
 #include "main_form.h"
+#include "test_classes.h"
 
 namespace {
 
@@ -385,5 +386,5 @@ class MainForm : public QObject {
   }
 };
 
-QTEST_MAIN(MainForm)
+REGISTER_TEST_CLASS(MainForm);
 #include "main_form_test.moc"

@@ -1,6 +1,7 @@
 // Which clicks are moves, what the window shows when a game ends, and a second player's opening
 // when the computer has none.
 
+#include "test_classes.h"
 #include "window_fixture.h"
 
 using misere::RuleVariant;
@@ -96,5 +97,5 @@ class MovesAndGameEnds : public QObject {
   }
 };
 
-QTEST_MAIN(MovesAndGameEnds)
+REGISTER_TEST_CLASS(MovesAndGameEnds);
 #include "moves_and_game_ends_test.moc"

@@ -11,6 +11,7 @@
 #include <deque>
 #include <random>
 
+#include "test_classes.h"
 #include "window_fixture.h"
 #include "window_model.h"
 
@@ -280,5 +281,5 @@ class RandomEventsTest : public QObject {
   }
 };
 
-QTEST_MAIN(RandomEventsTest)
+REGISTER_TEST_CLASS(RandomEventsTest);
 #include "random_events_test.moc"

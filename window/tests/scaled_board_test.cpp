@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "board.h"
+#include "test_classes.h"
 #include "window_fixture.h"
 
 namespace {
@@ -237,5 +238,5 @@ class ScaledBoardTest : public QObject {
   }
 };
 
-QTEST_MAIN(ScaledBoardTest)
+REGISTER_TEST_CLASS(ScaledBoardTest);
 #include "scaled_board_test.moc"

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 
+#include "test_classes.h"
 #include "window_fixture.h"
 
 namespace {
@@ -73,5 +74,5 @@ class ScreenReaderNames : public QObject {
   }
 };
 
-QTEST_MAIN(ScreenReaderNames)
+REGISTER_TEST_CLASS(ScreenReaderNames);
 #include "screen_reader_names_test.moc"

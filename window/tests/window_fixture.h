@@ -27,6 +27,11 @@ inline const QColor kWhite(255, 255, 255);
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kBlack(0, 0, 0);
 
+// What an action that opens no box shows.
+inline const QStringList kNone;
+// The heap sizes the window starts with, in Edit2..Edit6.
+inline const QStringList kDefaultSizes = {"22", "6", "14", "5", "17"};
+
 namespace misere {
 
 // QCOMPARE prints two states one member a line.
