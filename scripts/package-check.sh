@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/require.sh
+source scripts/lib/step.sh
 require_commands cmake:cmake c++:g++ dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev \
   dpkg-parsechangelog:dpkg-dev desktop-file-validate:desktop-file-utils appstreamcli:appstream \
   lintian:lintian file:file apt-get:apt
@@ -20,7 +21,6 @@ package=misere-heaps
 app_id=io.github.misere_heaps.misere
 game_path=/usr/games/misere
 
-step() { printf '\n== %s\n' "$*"; }
 fail() {
   echo "FAILED: $*" >&2
   exit 1

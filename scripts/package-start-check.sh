@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/require.sh
+source scripts/lib/step.sh
 source scripts/lib/virtual-display.sh
 require_commands timeout:coreutils Xvfb:xvfb import:imagemagick identify:imagemagick
 preflight_only "$@"
@@ -15,7 +16,6 @@ build=build/package
 game=${1:-$build/root/usr/games/misere}
 title="Misere Subtraction Game & Nim  ver.1.0"
 
-step() { printf '\n== %s\n' "$*"; }
 fail() {
   echo "FAILED: $*" >&2
   exit 1

@@ -9,11 +9,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 source scripts/lib/require.sh
+source scripts/lib/step.sh
 export QT_QPA_PLATFORM=offscreen
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-step() { printf '\n== %s\n' "$*"; }
 
 # Everything every step needs, checked before the first build rather than after the last:
 # the tools each script calls, and every configuration (compilers, Qt, GoogleTest).
@@ -54,4 +54,4 @@ bash scripts/package-check.sh
 step "Debian package: the game starts"
 bash scripts/package-start-check.sh
 
-step "All tests passed"
+step "All tests passed in $SECONDS s"
