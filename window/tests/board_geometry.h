@@ -5,6 +5,7 @@
 // from x = 30, each cell a quarter row above and below its row's centre line.
 
 #include <QPoint>
+#include <QRect>
 #include <algorithm>
 #include <optional>
 
@@ -14,6 +15,9 @@ struct TokenRef {
   int Heap = 0;
   int Index = 0;
 };
+
+// The Grundy line's band: from its left end to the right of the board, down to the board's edge.
+inline const QRect kGrundyBand(30, 400, 700, 19);
 
 struct BoardLayout {
   int RowTop = 0;

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The Grundy line's band: from its left end to the right of the board, down to the board's edge.
-const QRect kGrundyBand(30, 400, 700, 19);
-
 bool BandIsAll(const QImage& image, const QColor& colour) {
   for (int y = kGrundyBand.top(); y <= kGrundyBand.bottom(); ++y) {
     for (int x = kGrundyBand.left(); x <= kGrundyBand.right(); ++x) {

@@ -12,6 +12,7 @@
 
 #include "main_form.h"
 #include "test_classes.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -63,13 +64,6 @@ QString Describe(const Parts& parts) {
       .arg(c.right())
       .arg(c.top())
       .arg(c.bottom());
-}
-
-std::unique_ptr<TForm1> ShownForm() {
-  auto form = MakeForm<TForm1>();
-  form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-  return form;
 }
 
 }  // namespace

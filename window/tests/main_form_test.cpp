@@ -13,6 +13,7 @@
 #include "indicator.h"
 #include "main_form.h"
 #include "test_classes.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -140,14 +141,6 @@ QStringList Numbered(const QString& stem, int first, int last) {
   QStringList out;
   for (int i = first; i <= last; ++i) out << stem + QString::number(i);
   return out;
-}
-
-std::unique_ptr<TForm1> ShownForm() {
-  auto form = MakeForm<TForm1>();
-  form->show();
-  QApplication::setActiveWindow(form.get());
-  if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
-  return form;
 }
 
 // Presses Tab (or Shift+Tab) on whatever has the focus, starting from start, and names each

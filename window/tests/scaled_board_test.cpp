@@ -21,7 +21,6 @@ struct DefaultBoard {
   int Rows = 5, RowPitch = 71, HalfCell = 17, Left = 30, TokenWidth = 31, FirstHeap = 22;
 };
 constexpr DefaultBoard kBoard;
-const QRect kGrundyBand(30, 400, 700, 19);
 
 // The device pixels that a logical span [from, to) covers: those whose centre lies inside it.
 int FirstDevicePixel(int logical, qreal ratio) {

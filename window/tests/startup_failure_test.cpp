@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include "test_classes.h"
+
 class StartupFailure : public QObject {
   Q_OBJECT
  private slots:
@@ -42,5 +44,5 @@ class StartupFailure : public QObject {
   }
 };
 
-QTEST_MAIN(StartupFailure)
+REGISTER_TEST_CLASS(StartupFailure);
 #include "startup_failure_test.moc"

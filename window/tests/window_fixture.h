@@ -43,6 +43,15 @@ inline char* toString(const GameState& state) {
 
 }  // namespace misere
 
+// The main window, shown and active; null when the platform never activates it.
+inline std::unique_ptr<TForm1> ShownForm() {
+  auto form = MakeForm<TForm1>();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+  return form;
+}
+
 class Window {
  public:
   Window() : form(MakeForm<TForm1>()) {
