@@ -14,8 +14,8 @@ endfunction()
 
 # The Qt Test classes of one folder in one executable, linked to the given library; each
 # TESTS file registers its class with REGISTER_TEST_CLASS and gets a CTest entry named after the
-# file. Qt's headers take most of a test's compile time, so the files are compiled together in
-# two batches, one for each of two cores.
+# file. Qt's headers take most of a test's compile time, so the files are compiled together, in
+# two batches that two cores build side by side.
 # add_offscreen_tests(executable library TESTS files... [SOURCES helpers...]).
 function(add_offscreen_tests executable library)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "TESTS;SOURCES")

@@ -30,7 +30,9 @@ bool RegisterTestClass(const char* sourcePath, TestClassRunner run) {
   return true;
 }
 
-// What QTEST_MAIN does for a widgets test, for the class named by the first argument.
+// What QTEST_MAIN does for a widgets test, for the class named by the first argument: the
+// application made from the remaining arguments, at 96 dpi, then the class run. (QTEST_MAIN also
+// calls a class's static initMain(); no class here has one.)
 int main(int argc, char** argv) {
   const auto found = argc > 1 ? Registry().find(argv[1]) : Registry().end();
   if (found == Registry().end()) return Usage(argv[0]);
