@@ -1,7 +1,5 @@
 #include "application.h"
 
-#include <iostream>
-
 #include "dialogs.h"
 #include "font.h"
 #include "termination.h"
@@ -14,16 +12,14 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
   LoadSubstituteFonts();
-  if (!JapaneseFontAvailable()) {
-    std::cerr << "No font with Japanese glyphs is installed, so Japanese captions and messages "
-                 "will show as empty boxes. Install one, for example the fonts-ipafont-gothic "
-                 "package.\n";
-  }
+  japaneseFontMissing_ = !JapaneseFontAvailable();
 }
 
 int TApplication::Run() {
   if (forms_.empty()) return 0;
   forms_.front()->show();
+  // Over the window, where Windows shows the warning.
+  if (japaneseFontMissing_) WarnJapaneseFontMissing(forms_.front().get());
   return QApplication::exec();
 }
 

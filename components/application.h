@@ -13,7 +13,7 @@ class TApplication {
   TApplication(int& argc, char** argv);
   ~TApplication();
 
-  // Checks what the program needs of the desktop; says on standard error what is missing.
+  // Checks what the program needs of the desktop; Run tells the user what is missing.
   void Initialize();
   // The main window carries its own task-bar button. Qt's top-level windows always do.
   bool MainFormOnTaskBar = false;
@@ -34,5 +34,6 @@ class TApplication {
 
  private:
   QApplication qt_;
+  bool japaneseFontMissing_ = false;
   std::vector<std::unique_ptr<QWidget>> forms_;
 };

@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <cstdlib>
+#include <iostream>
+
+#include "dialogs.h"
 
 QFont TFont::ToQFont() const {
   QFont font;
@@ -12,12 +16,32 @@ QFont TFont::ToQFont() const {
 }
 
 void LoadSubstituteFonts() {
+#ifdef Q_OS_WIN
+  // Windows has Tahoma itself.
+#else
   const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
   if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahoma)) {
     QFontDatabase::addApplicationFont(tahoma);
   }
+#endif
 }
 
 bool JapaneseFontAvailable() {
   return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+}
+
+void WarnJapaneseFontMissing([[maybe_unused]] QWidget* window) {
+  const QString emptyBoxes = QStringLiteral(
+      "No font with Japanese glyphs is installed, so Japanese captions and messages will show as "
+      "empty boxes.");
+#ifdef Q_OS_WIN
+  QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                  emptyBoxes + QStringLiteral(" Add one in Windows' settings, for example the "
+                                              "optional feature \"Japanese Supplemental Fonts\"."),
+                  QMessageBox::Ok, window);
+  box.exec();
+#else
+  std::cerr << qPrintable(emptyBoxes)
+            << " Install one, for example the fonts-ipafont-gothic package.\n";
+#endif
 }

@@ -1,5 +1,9 @@
 #include "termination.h"
 
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,3 +38,11 @@ void QuitOnTerminationSignals() {
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
+
+#else
+
+// Windows sends a program with a window no termination signal: it closes the window, and that
+// already ends the event loop.
+void QuitOnTerminationSignals() {}
+
+#endif

@@ -2,6 +2,8 @@
 # Installs the Debian packages the game needs, only those that are missing.
 #   install-deps.sh run    what building and starting the game needs
 #   install-deps.sh test   that, plus what the tests, fuzzers, benchmarks and packaging need
+#   install-deps.sh windows  what the Windows build needs: the cross compiler, Qt's source and
+#                          what building it takes, GoogleTest's source, Wine and NSIS
 set -euo pipefail
 
 # The window's face is Tahoma from fonts-wine, or DejaVu Sans Condensed (fonts-dejavu-extra) in
@@ -20,8 +22,22 @@ test_packages=(
   time
 )
 
-packages=("${run_packages[@]}")
-[[ "${1:-run}" == test ]] && packages+=("${test_packages[@]}")
+# dpkg-dev unpacks Qt's source package; ImageMagick and xdotool look at and click the game's
+# window under Wine.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix dpkg-dev ninja-build
+  googletest
+  wine64 nsis
+  xvfb imagemagick xdotool
+  fonts-wine fonts-ipafont-gothic
+)
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|test|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

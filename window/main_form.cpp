@@ -18,11 +18,26 @@ Control* Place(QWidget* parent, Bounds at, int tabOrder) {
 
 constexpr int kNoTabStop = -1;
 
+#ifdef Q_OS_WIN
+// Windows has Tahoma. Its Japanese captions come from the Japanese UI faces, named here since Qt
+// could otherwise take a Chinese face for the characters the two scripts share; IPAGothic is for
+// Wine.
+const QStringList kWindowFallbacks{QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                                   QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic")};
+// ＭＳ ゴシック has that name only on Japanese Windows, MS Gothic elsewhere, where it is an
+// optional font; then the Japanese UI faces, which every Windows 10 has.
+const QStringList kFixedJapaneseFallbacks{QStringLiteral("MS Gothic"),
+                                          QStringLiteral("Yu Gothic UI"),
+                                          QStringLiteral("Meiryo UI"), QStringLiteral("IPAGothic")};
+#else
 // Where Tahoma is missing, a condensed face keeps the captions within their designed widths.
-const TFont kWindowFont{QStringLiteral("Tahoma"), -11, {QStringLiteral("DejaVu Sans Condensed")}};
-// A Japanese fixed-pitch face; IPAGothic stands in where the named one is not installed.
-const TFont kHeapCountFont{QStringLiteral("ＭＳ ゴシック"), -21, {QStringLiteral("IPAGothic")}};
-const TFont kHeapSizeFont{QStringLiteral("ＭＳ ゴシック"), -16, {QStringLiteral("IPAGothic")}};
+const QStringList kWindowFallbacks{QStringLiteral("DejaVu Sans Condensed")};
+// IPAGothic stands in for the Japanese fixed-pitch face.
+const QStringList kFixedJapaneseFallbacks{QStringLiteral("IPAGothic")};
+#endif
+const TFont kWindowFont{QStringLiteral("Tahoma"), -11, kWindowFallbacks};
+const TFont kHeapCountFont{QStringLiteral("ＭＳ ゴシック"), -21, kFixedJapaneseFallbacks};
+const TFont kHeapSizeFont{QStringLiteral("ＭＳ ゴシック"), -16, kFixedJapaneseFallbacks};
 
 constexpr int kCheckBoxLefts[] = {14,  60,  106, 153, 199, 246, 292, 339,
                                   385, 431, 478, 524, 571, 617, 664};
