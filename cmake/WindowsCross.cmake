@@ -7,9 +7,8 @@ set(MISERE_WINE_PREFIX "" CACHE PATH "The Wine prefix the tests run in")
 if(MISERE_BUILD_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  # Defines GTest::gtest and GTest::gtest_main, as find_package(GTest) would.
   add_subdirectory(${MISERE_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
 endif()
 
 # The folders Windows searches for the DLLs a test program loads: Qt's and the MinGW runtime's.

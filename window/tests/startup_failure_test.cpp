@@ -31,7 +31,9 @@ class StartupFailure : public QObject {
     environment.insert(QStringLiteral("STARTUP_THROWS"), thrown);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(STARTUP_FAILURE_PROBE), {});
+    // As text, so that Windows' line ends read as "\n".
+    program.start(QStringLiteral(STARTUP_FAILURE_PROBE), {},
+                  QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY(program.waitForFinished(60000));
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
