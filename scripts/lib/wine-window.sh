@@ -44,8 +44,11 @@ wait_for_box() {
 }
 
 close_game() {
-  xdotool windowactivate --sync "$GAME_WINDOW" key --clearmodifiers alt+F4 2>/dev/null ||
-    xdotool key --window "$GAME_WINDOW" alt+F4
+  # Alt+F4, which Wine turns into the close command of the window's system menu, after a click
+  # on the panel's empty top that gives the window the keyboard (there may be no window manager
+  # to activate it).
+  click_in_game 800 8
+  xdotool key --clearmodifiers alt+F4
   local status=0
   wait "$GAME_PID" || status=$?
   [[ $status -eq 0 ]] || fail "the game ended with exit code $status after its window was closed"

@@ -17,7 +17,7 @@ new_wine_prefix "$prefix/wine"
 drive=$WINEPREFIX/drive_c
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Misere Heaps'
 game_folder="$drive/Program Files/Misere Heaps"
-menu_entry="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Misere Heaps/Misere Subtraction Game & Nim.lnk"
+menu_entry="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Misere Subtraction Game & Nim/Misere Subtraction Game & Nim.lnk"
 
 # Wine's own files change as it runs; everything else under drive_c is compared.
 files_of_prefix() {
