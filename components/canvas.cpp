@@ -83,26 +83,29 @@ const QImage& TCanvas::Image() {
     image_.setDevicePixelRatio(ratio_);
   }
   if (RepeatsShown()) pending_.clear();
-  if (!pending_.empty()) {
-    std::vector<Entry> visible = Visible();
-    if (visible.size() > 2 * compacted_ + kCompactionFloor) {
-      DropRepeated(visible);
-      compacted_ = visible.size();
-    }
-    std::ranges::reverse(visible);
-    // Shapes that leave visible exactly what the image shows change nothing either.
-    const bool unchanged = std::ranges::equal(
-        visible, shown_,
-        [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
-    if (!unchanged) PaintFresh(visible);
-    std::vector<Shape> now;
-    now.reserve(visible.size());
-    for (const Entry& entry : visible) now.push_back(*entry.shape);
-    shown_ = std::move(now);
-    pending_.clear();
-  }
+  if (!pending_.empty()) Update();
   pendingReach_ = QRect();
   return image_;
+}
+
+// Paints what the recorded shapes change, and keeps what the image then shows.
+void TCanvas::Update() {
+  std::vector<Entry> visible = Visible();
+  if (visible.size() > 2 * compacted_ + kCompactionFloor) {
+    DropRepeated(visible);
+    compacted_ = visible.size();
+  }
+  std::ranges::reverse(visible);
+  // Shapes that leave visible exactly what the image shows change nothing either.
+  const bool unchanged = std::ranges::equal(
+      visible, shown_,
+      [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
+  if (!unchanged) PaintFresh(visible);
+  std::vector<Shape> now;
+  now.reserve(visible.size());
+  for (const Entry& entry : visible) now.push_back(*entry.shape);
+  shown_ = std::move(now);
+  pending_.clear();
 }
 
 // Every shape paints the same pixels whatever lies under it, so shapes that repeat the last ones

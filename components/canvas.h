@@ -84,6 +84,7 @@ class TCanvas {
   void Add(Shape shape);
   bool JoinsRow(const Shape& shape) const;
   bool RepeatsShown() const;
+  void Update();
   std::vector<Entry> Visible() const;
   static void DropRepeated(std::vector<Entry>& latestFirst);
   void PaintFresh(const std::vector<Entry>& visible);
