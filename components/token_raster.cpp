@@ -5,9 +5,9 @@
 
 namespace {
 
-// The token's pixels on line y, from the inscribed ellipse. With X = 2x + 1 - Width and
-// Y = 2y + 1 - Height, twice the distances of the pixel's centre from the box's centre, the
-// centre lies inside when X²·Height² + Y²·Width² <= Width²·Height²: exact in integers.
+// The token's pixels on line y, from the inscribed ellipse. With X = 2x + 1 - width and
+// Y = 2y + 1 - height, twice the distances of the pixel's centre from the box's centre, the
+// centre lies inside when X²·height² + Y²·width² <= width²·height²: exact in integers.
 TokenLine Span(int width, int height, int y) {
   const std::int64_t w = width, h = height, yy = 2 * y + 1 - h;
   const std::int64_t room = w * w * h * h - yy * yy * w * w;
@@ -21,7 +21,7 @@ TokenLine Span(int width, int height, int y) {
   return {left, width - left, left, left};
 }
 
-// Narrows line y's filled span to the pixels with Pen token pixels on each side.
+// Narrows line y's filled span to the pixels with pen token pixels on each side.
 void Fill(std::vector<TokenLine>& lines, int y, int pen) {
   TokenLine& line = lines[y];
   const int height = static_cast<int>(lines.size());
@@ -39,16 +39,16 @@ void Fill(std::vector<TokenLine>& lines, int y, int pen) {
 
 }  // namespace
 
-TokenRaster::TokenRaster(int Width, int Height, int Pen) {
-  lines_.reserve(Height);
-  for (int y = 0; y < Height; ++y) lines_.push_back(Span(Width, Height, y));
-  for (int y = 0; y < Height; ++y) Fill(lines_, y, Pen);
+TokenRaster::TokenRaster(int width, int height, int pen) {
+  lines_.reserve(height);
+  for (int y = 0; y < height; ++y) lines_.push_back(Span(width, height, y));
+  for (int y = 0; y < height; ++y) Fill(lines_, y, pen);
 }
 
-const TokenRaster& TokenRasters::Get(int Width, int Height, int Pen) {
-  const auto key = std::make_tuple(Width, Height, Pen);
+const TokenRaster& TokenRasters::Get(int width, int height, int pen) {
+  const auto key = std::make_tuple(width, height, pen);
   if (const auto found = made_.find(key); found != made_.end()) return found->second;
-  return made_.try_emplace(key, Width, Height, Pen).first->second;
+  return made_.try_emplace(key, width, height, pen).first->second;
 }
 
 void TokenRasters::Trim() {

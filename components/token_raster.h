@@ -4,11 +4,11 @@
 #include <tuple>
 #include <vector>
 
-// The pixels of a token in a box of Width x Height device pixels, outlined Pen pixels thick.
+// The pixels of a token in a box of width x height device pixels, outlined pen pixels thick.
 //
 // A pixel belongs to the token when its centre lies inside the ellipse inscribed in the box. It
-// is filled when the Pen pixels on each of its four sides belong to the token too, and is
-// outline otherwise. So the outline is closed, at least Pen pixels thick across every edge, and
+// is filled when the pen pixels on each of its four sides belong to the token too, and is
+// outline otherwise. So the outline is closed, at least pen pixels thick across every edge, and
 // round at the ends of the longest, flattest boxes; no pixel lies outside the box.
 struct TokenLine {
   // Pixels [Left, Right) of the line belong to the token, [InnerLeft, InnerRight) are filled;
@@ -19,8 +19,8 @@ struct TokenLine {
 
 class TokenRaster {
  public:
-  TokenRaster(int Width, int Height, int Pen);
-  // 0 <= y < Height.
+  TokenRaster(int width, int height, int pen);
+  // 0 <= y < height.
   const TokenLine& Line(int y) const { return lines_[y]; }
 
  private:
@@ -31,7 +31,7 @@ class TokenRaster {
 // What Get returns stays valid until the next Trim.
 class TokenRasters {
  public:
-  const TokenRaster& Get(int Width, int Height, int Pen);
+  const TokenRaster& Get(int width, int height, int pen);
   // Forgets them all once shapes of many sizes have filled it.
   void Trim();
 
