@@ -1,6 +1,8 @@
-// One drawing of the board through the canvas against the least it can cost: the same rectangle,
-// ellipses and text drawn with one QPainter straight on an image of the same size. Both run in
-// turn, at pixel ratios 1 and 2, and the medians and their ratio are printed.
+// One drawing of the board through the canvas against two references: the pixel floor, one fill
+// of the board's device pixels (QImage::fill of an image the board's size), and the same
+// rectangle, ellipses and text drawn with one QPainter straight on an image of the window's size.
+// All three run in turn, at pixel ratios 1 and 2, and the medians and the board's ratio to each
+// are printed. The goal is a board at most 5 fills.
 //
 //   board_drawing_bench [DRAWINGS]    (default 400 of each per set-up and ratio)
 
@@ -94,8 +96,9 @@ void Measure(const SetUp& setUp, int ratio, int drawings) {
   canvas.Font = font;
   canvas.SetPixelRatio(ratio);
   QImage reference(canvas.Image().size(), QImage::Format_ARGB32_Premultiplied);
+  QImage board(kBoardWidth * ratio, kBoardHeight * ratio, QImage::Format_ARGB32_Premultiplied);
 
-  std::vector<double> canvasSamples, referenceSamples;
+  std::vector<double> canvasSamples, referenceSamples, fillSamples;
   for (int drawing = 0; drawing < drawings; ++drawing) {
     // Alternate the background, so that every drawing differs from the one before.
     const bool yellow = drawing % 2 == 0;
@@ -108,10 +111,17 @@ void Measure(const SetUp& setUp, int ratio, int drawings) {
     start = Clock::now();
     ReferenceDrawing(reference, ratio, state, variant, yellow ? Qt::yellow : Qt::white, font);
     referenceSamples.push_back(Microseconds(Clock::now() - start));
+
+    start = Clock::now();
+    board.fill(yellow ? Qt::yellow : Qt::white);
+    fillSamples.push_back(Microseconds(Clock::now() - start));
   }
-  const double board = Median(canvasSamples), floor = Median(referenceSamples);
-  std::printf("%-52s ratio %d  board %8.1f us  one painter %8.1f us  board/one painter %.2f\n",
-              setUp.Name, ratio, board, floor, board / floor);
+  const double drawn = Median(canvasSamples), painter = Median(referenceSamples),
+               fill = Median(fillSamples);
+  std::printf(
+      "%-52s ratio %d  board %7.1f us  one fill %6.1f us  one painter %8.1f us  "
+      "board/fill %5.2f  board/one painter %.2f\n",
+      setUp.Name, ratio, drawn, fill, painter, drawn / fill, drawn / painter);
 }
 
 }  // namespace

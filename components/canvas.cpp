@@ -7,18 +7,29 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "pixel_writer.h"
+
+namespace {
+
+// Below this many shapes shown, repeats are never looked for: a board is a few dozen shapes.
+constexpr std::size_t kCompactionFloor = 64;
+
+QRect BoxOf(int X1, int Y1, int X2, int Y2) {
+  return QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
+}
+
+}  // namespace
+
 TCanvas::TCanvas(QSize size, std::function<void(const QRect& area)> changed)
     : size_(size), changed_(std::move(changed)) {}
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  const QRect box(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
-  Add({Shape::Kind::Rectangle, box, Brush.Color, box, std::nullopt});
+  Add({Shape::Kind::Rectangle, BoxOf(X1, Y1, X2, Y2), Brush.Color, 0, std::nullopt});
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
-  const QRect box(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
-  // An outline between device pixels may reach one pixel over the box at a fractional ratio.
-  Add({Shape::Kind::Ellipse, box, Brush.Color, box.adjusted(-1, -1, 1, 1), std::nullopt});
+  const QRect box = BoxOf(X1, Y1, X2, Y2);
+  Add({Shape::Kind::Ellipses, box, Brush.Color, box.width(), std::nullopt});
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
@@ -27,13 +38,26 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
     measured_ = {Text, Font, metrics.ascent()};
     measuredBand_ = QSize(metrics.horizontalAdvance(Text), metrics.height());
   }
-  const QRect band(QPoint(X, Y), measuredBand_);
-  Add({Shape::Kind::Text, band, Brush.Color, band, measured_});
+  Add({Shape::Kind::Text, QRect(QPoint(X, Y), measuredBand_), Brush.Color, 0, measured_});
+}
+
+// An ellipse whose cell continues the row of ellipses recorded last: same height, width and
+// brush, starting where the row ends.
+bool TCanvas::JoinsRow(const Shape& shape) const {
+  if (pending_.empty() || shape.Kind != Shape::Kind::Ellipses) return false;
+  const Shape& row = pending_.back();
+  return row.Kind == Shape::Kind::Ellipses && row.Brush == shape.Brush &&
+         row.CellWidth == shape.CellWidth && row.Box.top() == shape.Box.top() &&
+         row.Box.bottom() == shape.Box.bottom() && row.Box.right() + 1 == shape.Box.left();
 }
 
 void TCanvas::Add(Shape shape) {
-  const QRect reach = shape.Reach;
-  pending_.push_back(std::move(shape));
+  const QRect reach = shape.Box;
+  if (JoinsRow(shape)) {
+    pending_.back().Box.setRight(shape.Box.right());
+  } else {
+    pending_.push_back(std::move(shape));
+  }
   if (pendingReach_.contains(reach)) return;
   pendingReach_ |= reach;
   if (changed_) changed_(pendingReach_);
@@ -55,64 +79,57 @@ const QImage& TCanvas::Image() {
   if (image_.isNull()) {
     image_ = QImage(qCeil(size_.width() * ratio_), qCeil(size_.height() * ratio_),
                     QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(ratio_);
     image_.fill(Qt::transparent);
+    image_.setDevicePixelRatio(ratio_);
   }
-  // Every shape paints the same pixels whatever lies under it, so shapes that repeat the last ones
-  // the image shows change nothing: each pixel they touch was last painted by the same shape.
-  if (pending_.size() <= shown_.size() &&
-      std::equal(pending_.begin(), pending_.end(), shown_.end() - pending_.size())) {
-    pending_.clear();
-  }
-  if (pending_.empty()) {
-    pendingReach_ = QRect();
-    return image_;
-  }
+  if (RepeatsShown()) pending_.clear();
+  if (!pending_.empty()) Update();
+  pendingReach_ = QRect();
+  return image_;
+}
 
-  // What stays visible once the recorded shapes are drawn: every shape that no later rectangle
-  // covers, since a rectangle paints every pixel of its box whatever was there.
+// Paints what the recorded shapes change, and keeps what the image then shows.
+void TCanvas::Update() {
+  std::vector<Entry> visible = Visible();
+  if (visible.size() > 2 * compacted_ + kCompactionFloor) {
+    DropRepeated(visible);
+    compacted_ = visible.size();
+  }
+  std::ranges::reverse(visible);
+  // Shapes that leave visible exactly what the image shows change nothing either.
+  const bool unchanged = std::ranges::equal(
+      visible, shown_,
+      [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
+  if (!unchanged) PaintFresh(visible);
+  std::vector<Shape> now;
+  now.reserve(visible.size());
+  for (const Entry& entry : visible) now.push_back(*entry.shape);
+  shown_ = std::move(now);
+  pending_.clear();
+}
+
+// Every shape paints the same pixels whatever lies under it, so shapes that repeat the last ones
+// the image shows change nothing: each pixel they touch was last painted by the same shape.
+bool TCanvas::RepeatsShown() const {
+  return pending_.size() <= shown_.size() &&
+         std::equal(pending_.begin(), pending_.end(), shown_.end() - pending_.size());
+}
+
+// What stays visible once the recorded shapes are drawn, latest first: every shape that no later
+// rectangle covers, since a rectangle paints every pixel of its box whatever was there.
+std::vector<TCanvas::Entry> TCanvas::Visible() const {
   std::vector<Entry> visible;
   std::vector<QRect> covers;
   const auto consider = [&](const Shape& shape, bool fresh) {
-    const bool covered = std::ranges::any_of(
-        covers, [&](const QRect& cover) { return cover.contains(shape.Reach); });
+    const bool covered =
+        std::ranges::any_of(covers, [&](const QRect& cover) { return cover.contains(shape.Box); });
     if (covered) return;
     visible.push_back({&shape, fresh});
     if (shape.Kind == Shape::Kind::Rectangle) covers.push_back(shape.Box);
   };
   for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) consider(*it, true);
   for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) consider(*it, false);
-  if (visible.size() > 2 * compacted_ + 64) {
-    DropRepeated(visible);
-    compacted_ = visible.size();
-  }
-  std::ranges::reverse(visible);
-
-  // The same holds when the shapes left visible are those the image shows.
-  const bool unchanged = std::ranges::equal(
-      visible, shown_,
-      [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
-  if (!unchanged) {
-    // The painter works in device pixels, where Qt's quick aliased shapes land exactly; only
-    // text is drawn through a scale, so that its glyphs are made at the device's resolution.
-    image_.setDevicePixelRatio(1);
-    {
-      QPainter painter(&image_);
-      PainterState state;
-      for (const Entry& entry : visible) {
-        if (entry.fresh) Paint(painter, state, *entry.shape);
-      }
-    }
-    image_.setDevicePixelRatio(ratio_);
-  }
-
-  std::vector<Shape> now;
-  now.reserve(visible.size());
-  for (const Entry& entry : visible) now.push_back(*entry.shape);
-  shown_ = std::move(now);
-  pending_.clear();
-  pendingReach_ = QRect();
-  return image_;
+  return visible;
 }
 
 // Drops every shape that a later identical shape paints over again. Rarely needed: only shapes
@@ -129,63 +146,71 @@ void TCanvas::DropRepeated(std::vector<Entry>& latestFirst) {
   });
 }
 
-// The device pixels of a logical box: those whose centres lie inside it.
-QRect TCanvas::DeviceBox(const QRect& box) const {
-  const auto device = [this](int logical) { return qCeil(logical * ratio_ - 0.5); };
-  return QRect(QPoint(device(box.left()), device(box.top())),
-               QPoint(device(box.right() + 1) - 1, device(box.bottom() + 1) - 1));
+// The shapes the image lacks, oldest first; what lies under them is already there.
+void TCanvas::PaintFresh(const std::vector<Entry>& visible) {
+  rasters_.Trim();
+  for (const Entry& entry : visible) {
+    if (entry.fresh) Paint(*entry.shape);
+  }
 }
 
-void TCanvas::Paint(QPainter& painter, PainterState& state, const Shape& shape) const {
-  const QColor brush = ToQColor(shape.Brush);
-  // The pen's one logical pixel, in whole device pixels.
-  const int pen = std::max(1, qRound(ratio_));
-  const auto use = [&](const QColor& outline, const QColor& fill) {
-    if (state.Outline != outline.rgba()) painter.setPen(QPen(outline, 1));
-    if (state.Brush != fill.rgba()) painter.setBrush(fill);
-    state.Outline = outline.rgba();
-    state.Brush = fill.rgba();
-  };
+void TCanvas::Paint(const Shape& shape) {
   switch (shape.Kind) {
-    case Shape::Kind::Rectangle: {
-      const QRect box = DeviceBox(shape.Box);
-      painter.fillRect(box, Qt::black);
-      const QRect inside = box.adjusted(pen, pen, -pen, -pen);
-      if (inside.isValid()) painter.fillRect(inside, brush);
+    case Shape::Kind::Rectangle:
+      PixelWriter(image_).Box(DeviceBox(shape.Box), Pen(), ToQColor(shape.Brush).rgb());
       break;
-    }
-    case Shape::Kind::Ellipse: {
-      // Qt draws a one-pixel outline right of and below the line it is given, so the box one
-      // pixel smaller puts it on the box's edge pixels. A wider outline is a black ellipse
-      // round one of the brush colour, both drawn so.
-      const QRect box = DeviceBox(shape.Box);
-      if (pen == 1) {
-        use(Qt::black, brush);
-        painter.drawEllipse(box.adjusted(0, 0, -1, -1));
-        break;
-      }
-      use(Qt::black, Qt::black);
-      painter.drawEllipse(box.adjusted(0, 0, -1, -1));
-      const QRect inside = box.adjusted(pen, pen, -pen, -pen);
-      if (!inside.isValid()) break;
-      use(brush, brush);
-      painter.drawEllipse(inside.adjusted(0, 0, -1, -1));
+    case Shape::Kind::Ellipses:
+      PaintEllipses(shape);
       break;
-    }
-    case Shape::Kind::Text: {
-      // The band is filled here rather than by Qt, whose band at a scale follows the scaled
-      // font's own metrics; kept to its band, the text then paints the same pixels whatever lies
-      // under it, even where a glyph's smoothed edge would stand out of the band.
-      const QRect band = DeviceBox(shape.Box);
-      painter.fillRect(band, brush);
-      painter.save();
-      painter.setClipRect(band);
-      painter.scale(ratio_, ratio_);
-      painter.setFont(shape.Text->Font);
-      painter.setPen(ToQColor(TColor::clWindowText));
-      painter.drawText(shape.Box.left(), shape.Box.top() + shape.Text->Ascent, shape.Text->Text);
-      painter.restore();
+    case Shape::Kind::Text:
+      PaintText(shape);
       break;
-    }
   }
+}
+
+void TCanvas::PaintEllipses(const Shape& shape) {
+  if (shape.Box.isEmpty()) return;
+  std::vector<int> edges;
+  for (int left = shape.Box.left(); left <= shape.Box.right() + 1; left += shape.CellWidth) {
+    edges.push_back(Device(left));
+  }
+  PixelWriter(image_).Tokens(edges, Device(shape.Box.top()), Device(shape.Box.bottom() + 1) - 1,
+                             Pen(), ToQColor(shape.Brush).rgb(), rasters_);
+}
+
+// The band is filled here rather than by Qt, whose band at a scale follows the scaled font's own
+// metrics; kept to its band, the text then paints the same pixels whatever lies under it, even
+// where a glyph's smoothed edge would stand out of the band. The glyphs are drawn through the
+// scale, so that they are made at the device's resolution.
+void TCanvas::PaintText(const Shape& shape) {
+  const QRect device = DeviceBox(shape.Box);
+  if (!(band_.Of == shape && band_.Ratio == ratio_)) {
+    QImage pixels(device.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(ToQColor(shape.Brush));
+    QPainter painter(&pixels);
+    painter.translate(-device.topLeft());
+    painter.scale(ratio_, ratio_);
+    painter.setFont(shape.Text->Font);
+    painter.setPen(ToQColor(TColor::clWindowText));
+    painter.drawText(shape.Box.left(), shape.Box.top() + shape.Text->Ascent, shape.Text->Text);
+    painter.end();
+    band_ = {shape, ratio_, std::move(pixels)};
+  }
+  PixelWriter(image_).Copy(band_.Pixels, device.topLeft());
+}
+
+// The first device pixel whose centre lies at or right of (below) a logical coordinate.
+int TCanvas::Device(int logical) const {
+  return qCeil(logical * ratio_ - 0.5);
+}
+
+// The device pixels of a logical box: those whose centres lie inside it.
+QRect TCanvas::DeviceBox(const QRect& box) const {
+  return QRect(QPoint(Device(box.left()), Device(box.top())),
+               QPoint(Device(box.right() + 1) - 1, Device(box.bottom() + 1) - 1));
+}
+
+// The pen's one logical pixel, in whole device pixels.
+int TCanvas::Pen() const {
+  return std::max(1, qRound(ratio_));
 }

@@ -147,9 +147,11 @@ class CanvasScalingTest : public QObject {
     QCOMPARE(told.size(), std::size_t{2});
     QVERIFY(told.back().contains(QRect(100, 70, 20, 20)));
 
+    // Exactly the shape's box: an ellipse paints nothing outside it.
     canvas.Image();
     canvas.Ellipse(10, 10, 30, 30);
     QCOMPARE(told.size(), std::size_t{3});
+    QCOMPARE(told.back(), QRect(10, 10, 20, 20));
 
     canvas.SetPixelRatio(2);
     QCOMPARE(told.size(), std::size_t{4});
