@@ -18,11 +18,21 @@ constexpr std::pair<int, CursorKey> kCursorKeys[] = {
     {Qt::Key_Left, CursorKey::Left}, {Qt::Key_Right, CursorKey::Right},
     {Qt::Key_Home, CursorKey::Home}, {Qt::Key_End, CursorKey::End}};
 
+BoardEventListener listener = QAccessible::updateAccessibility;
+
+void Tell(QAccessibleEvent&& event) {
+  listener(&event);
+}
+
 bool TakesToken(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 }  // namespace
+
+BoardEventListener SetBoardEventListener(BoardEventListener replacement) {
+  return std::exchange(listener, replacement);
+}
 
 BoardKeyboard::BoardKeyboard(TForm& form, const misere::GameState& game,
                              std::function<misere::RuleVariant()> variant)
@@ -71,6 +81,7 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     BoardDrawn();
     TellFocus();
   } else if (event->type() == QEvent::FocusOut) {
+    ++focusChanges_;
     RedrawFrame();
   } else if (event->type() == QEvent::KeyPress && HasFocus()) {
     // A key that a control let pass reaches the window too; only the board's own keys count.
@@ -134,25 +145,25 @@ void BoardKeyboard::PaintFrame() {
 void BoardKeyboard::TellChanges() {
   if (const QString heaps = HeapsTold(); heaps != heapsTold_) {
     heapsTold_ = heaps;
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    Tell(QAccessibleEvent(this, QAccessible::DescriptionChanged));
   }
   if (const QString cursor = CursorTold(); cursor != cursorTold_) {
     cursorTold_ = cursor;
-    QAccessibleValueChangeEvent changed(this, cursor);
-    QAccessible::updateAccessibility(&changed);
+    Tell(QAccessibleValueChangeEvent(this, cursor));
   }
 }
 
 // Qt tells of the window's focus after the window has handled it; the board's own focus is told
-// after that, so that a screen reader lands on the board rather than on the window.
+// after that, so that a screen reader lands on the board rather than on the window. Focus that
+// passed on before then is not told: Tab may cross the board many times before events are run.
 void BoardKeyboard::TellFocus() {
+  const unsigned arrival = ++focusChanges_;
   QMetaObject::invokeMethod(
       this,
-      [this] {
-        if (!HasFocus()) return;
-        QAccessibleEvent focused(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
+      [this, arrival] {
+        if (arrival == focusChanges_ && HasFocus()) {
+          Tell(QAccessibleEvent(this, QAccessible::Focus));
+        }
       },
       Qt::QueuedConnection);
 }

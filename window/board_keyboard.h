@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessibleEvent>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -8,6 +9,12 @@
 #include "board_cursor.h"
 #include "form.h"
 #include "game_state.h"
+
+// Where the board's accessibility events go: to QAccessible::updateAccessibility, which hands them
+// to a screen reader while one listens. Qt passes on nothing while none listens (on the offscreen
+// platform, never), so tests listen here instead. Returns the previous listener.
+using BoardEventListener = void (*)(QAccessibleEvent* event);
+BoardEventListener SetBoardEventListener(BoardEventListener listener);
 
 // Play on the board from the keyboard. The window joins the focus chain after its last control,
 // reachable by Tab alone: a click never gives it the focus. While it has the focus a frame in the
@@ -50,4 +57,6 @@ class BoardKeyboard : public QObject {
   QRect framed_;
   QString heapsTold_;
   QString cursorTold_;
+  // Counts the focus coming and going, so that only the latest arrival is told.
+  unsigned focusChanges_ = 0;
 };
