@@ -101,8 +101,9 @@ bool BoardKeyboard::KeyPressed(int key, bool repeated) {
     return true;
   }
   if (!TakesToken(key)) return false;
-  // A held key would take again and again; a mouse button takes once a press.
-  if (GameOn() && !repeated) Take();
+  // A held key would take again and again; a mouse button takes once a press. With no game on,
+  // the click itself takes nothing.
+  if (!repeated) Take();
   return true;
 }
 

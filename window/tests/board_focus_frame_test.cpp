@@ -104,6 +104,9 @@ class BoardFocusFrame : public QObject {
     QCOMPARE(Screen(p), focused);
     QCOMPARE(p.Heard(QAccessible::Value), QString());
     QCOMPARE(p.boxes.TakeTexts(), QStringList());
+    // The cursor did not move either: PLAY finds it where SET left it.
+    QVERIFY(p.Play());
+    QCOMPARE(p.Heard(QAccessible::Value), set ? CursorAt(1, 4, 4) : QString());
   }
 
   // Wherever the focus is, a click on the board leaves it there: on a control, or on the board
