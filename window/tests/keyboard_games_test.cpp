@@ -1,6 +1,7 @@
 // Whole games played with the keyboard alone, from the program's start to the box that ends them,
 // and Enter on the board doing exactly what a click at the token does.
 
+#include <QKeyEvent>
 #include <QTest>
 #include <optional>
 
@@ -154,6 +155,20 @@ class KeyboardGames : public QObject {
     QCOMPARE(ending, QStringList{moves % 2 == 1 ? kSecondPlayerWins : kFirstPlayerWins});
     QVERIFY(misere::model::IsOver(Position(p.HeardHeaps(), setUp.Set), setUp.Variant));
     QVERIFY(KeysChangeNothing(p));
+  }
+
+  // A held Enter takes once, as a held mouse button does; the key's repeats take nothing.
+  void heldEnterTakesOnce() {
+    KeyboardPlayer p;
+    QVERIFY(p.form);
+    QVERIFY(MakeSetUp(p, kNim, PlayerMode::TwoPlayers));
+    QVERIFY(p.TabToBoard());
+    QVERIFY(p.MoveCursorTo(3, 3));
+    for (bool repeated : {false, true, true}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
+      QApplication::sendEvent(p.form.get(), &press);
+    }
+    QCOMPARE(HeapsOf(*p.form), (QList<int>{3, 0, 2, 2}));
   }
 
   // The same tokens chosen in two windows, one taken with Enter, one with a click at the token's
