@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "board.h"
+#include "board_keyboard.h"
 #include "computer.h"
 #include "conversions.h"
 #include "dialogs.h"
@@ -130,6 +131,7 @@ void TForm1::ShowBoard(TColor background) {
   // A screen reader cannot see the tokens; the window's description tells it the heaps.
   const QString heaps = HeapsText(Game);
   if (accessibleDescription() != heaps) setAccessibleDescription(heaps);
+  keyboard_->BoardDrawn();
 }
 
 void TForm1::ShowPositionValue() {

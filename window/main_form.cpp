@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "board_keyboard.h"
+
 namespace {
 
 struct Bounds {
@@ -66,6 +68,7 @@ TForm1::TForm1() : TForm(850, 500) {
   PlacePanel1Controls();
   PlacePanel2Controls();
   NameForScreenReaders();
+  keyboard_ = new BoardKeyboard(*this, Game, [this] { return Variant(); });
   CentreOnScreen();
 
   OnCreate = [this] { FormCreate(); };

@@ -6,6 +6,8 @@
 #include "form.h"
 #include "game_state.h"
 
+class BoardKeyboard;
+
 enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
 
 // The game's one window: the board on the left and above, the set-up controls in two panels, and
@@ -76,4 +78,7 @@ class TForm1 : public TForm {
   void ShowBoard(TColor background);
   void ShowPositionValue();
   void ComputerMoves();
+
+  // Moves on the board from the keyboard, and what screen readers hear of the board.
+  BoardKeyboard* keyboard_ = nullptr;
 };

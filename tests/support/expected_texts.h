@@ -18,3 +18,10 @@ inline const QString kSecondPlayerWins = QStringLiteral("Congraturation!! 後手
 inline QString NotAnInteger(const QString& text) {
   return QStringLiteral("'%1' は整数ではありません.").arg(text);
 }
+
+// What a screen reader hears of the board: its name, and where the keyboard's cursor stands,
+// heap and token counted from 1, as "山2 5/14".
+inline const QString kBoardName = QStringLiteral("盤面");
+inline QString CursorAt(int heap, int token, int heapSize) {
+  return QStringLiteral("山%1 %2/%3").arg(heap).arg(token).arg(heapSize);
+}

@@ -127,6 +127,8 @@ QString ShownText(QWidget* widget) {
 QStringList Names(TForm1& form, const QList<QWidget*>& widgets) {
   std::map<QWidget*, QString> names;
   for (const ControlRow& row : kControls) names[row.Get(form)] = QString::fromLatin1(row.Name);
+  // The window itself holds the focus while the keyboard plays on the board.
+  names[&form] = QStringLiteral("Board");
   QStringList out;
   for (QWidget* widget : widgets) {
     const auto found = names.find(widget);
@@ -219,13 +221,13 @@ class MainForm : public QObject {
   }
 
   // Tab visits the panels in their tab order, each panel's controls in theirs, and of each radio
-  // group only the checked button; Shift+Tab goes the same way back.
+  // group only the checked button, then the board; Shift+Tab goes the same way back.
   void tabOrderFollowsTheForm() {
     auto form = ShownForm();
     QVERIFY(form);
     const QStringList forward = QStringList{"Button1", "RadioButton3", "Button2"} +
                                 Numbered("Edit", 1, 8) + Numbered("CheckBox", 1, 15) +
-                                QStringList{"RadioButton4", "Button1"};
+                                QStringList{"RadioButton4", "Board", "Button1"};
     QCOMPARE(FocusWalk(*form, form->Button1, forward.size() - 1, Qt::NoModifier), forward);
     QStringList backward = forward;
     std::reverse(backward.begin(), backward.end());
@@ -239,7 +241,7 @@ class MainForm : public QObject {
     const auto walk = [&](const char* player, const char* variant) {
       const QStringList forward = QStringList{"Button1", player, "Button2"} +
                                   Numbered("Edit", 1, 8) + Numbered("CheckBox", 1, 15) +
-                                  QStringList{variant, "Button1"};
+                                  QStringList{variant, "Board", "Button1"};
       return std::pair(FocusWalk(*form, form->Button1, forward.size() - 1, Qt::NoModifier),
                        forward);
     };

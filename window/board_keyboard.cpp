@@ -1,0 +1,170 @@
+#include "board_keyboard.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <utility>
+
+#include "board_accessible.h"
+#include "dispatch.h"
+#include "rules.h"
+
+namespace {
+
+constexpr std::pair<int, CursorKey> kCursorKeys[] = {
+    {Qt::Key_Up, CursorKey::Up},     {Qt::Key_Down, CursorKey::Down},
+    {Qt::Key_Left, CursorKey::Left}, {Qt::Key_Right, CursorKey::Right},
+    {Qt::Key_Home, CursorKey::Home}, {Qt::Key_End, CursorKey::End}};
+
+BoardEventListener listener = QAccessible::updateAccessibility;
+
+void Tell(QAccessibleEvent&& event) {
+  listener(&event);
+}
+
+bool TakesToken(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+}  // namespace
+
+BoardEventListener SetBoardEventListener(BoardEventListener replacement) {
+  return std::exchange(listener, replacement);
+}
+
+BoardKeyboard::BoardKeyboard(TForm& form, const misere::GameState& game,
+                             std::function<misere::RuleVariant()> variant)
+    : QObject(&form), form_(form), game_(game), variant_(std::move(variant)) {
+  InstallBoardAccessibility(form_);
+  form_.setFocusPolicy(Qt::TabFocus);
+  form_.installEventFilter(this);
+}
+
+bool BoardKeyboard::HasFocus() const {
+  return form_.hasFocus();
+}
+
+bool BoardKeyboard::GameOn() const {
+  return game_.Playing && !misere::IsGameOver(game_, variant_());
+}
+
+QRect BoardKeyboard::BoardRect() const {
+  return QRect(0, 0, kBoardWidth, kBoardHeight);
+}
+
+QString BoardKeyboard::HeapsTold() const {
+  return HeapsText(game_);
+}
+
+QString BoardKeyboard::CursorTold() const {
+  const auto at = cursor_.At();
+  return GameOn() && at ? CursorText(game_, *at) : QString();
+}
+
+void BoardKeyboard::BoardDrawn() {
+  cursor_.Settle(game_);
+  TellChanges();
+  RedrawFrame();
+}
+
+bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &form_) return false;
+  if (event->type() == QEvent::Paint) {
+    // The window paints itself as ever; the frame goes over it. QObject's event() is public.
+    static_cast<QObject&>(form_).event(event);
+    PaintFrame();
+    return true;
+  }
+  if (event->type() == QEvent::FocusIn) {
+    BoardDrawn();
+    TellFocus();
+  } else if (event->type() == QEvent::FocusOut) {
+    ++focusChanges_;
+    RedrawFrame();
+  } else if (event->type() == QEvent::KeyPress && HasFocus()) {
+    // A key that a control let pass reaches the window too; only the board's own keys count.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return KeyPressed(key->key(), key->isAutoRepeat());
+  }
+  return false;
+}
+
+bool BoardKeyboard::KeyPressed(int key, bool repeated) {
+  for (const auto& [code, move] : kCursorKeys) {
+    if (key != code) continue;
+    if (GameOn() && cursor_.Move(game_, move)) {
+      TellChanges();
+      RedrawFrame();
+    }
+    return true;
+  }
+  if (!TakesToken(key)) return false;
+  // A held key would take again and again; a mouse button takes once a press. With no game on,
+  // the click itself takes nothing.
+  if (!repeated) Take();
+  return true;
+}
+
+void BoardKeyboard::Take() {
+  const auto at = cursor_.At();
+  if (!at || !form_.OnMouseDown) return;
+  const QPoint centre = CellRect(game_, *at).center();
+  Dispatch([&] { form_.OnMouseDown(TMouseButton::mbLeft, {}, centre.x(), centre.y()); });
+}
+
+QRect BoardKeyboard::FrameRect() const {
+  const auto at = cursor_.At();
+  if (GameOn() && at) return CellRect(game_, *at).adjusted(-1, -1, 1, 1);
+  // Inside the board's black outline, where the frame shows.
+  return BoardRect().adjusted(2, 2, -2, -2);
+}
+
+// Asks for the frame's old and new places to be painted again, when either changed.
+void BoardKeyboard::RedrawFrame() {
+  const QRect now = HasFocus() ? FrameRect() : QRect();
+  if (now == framed_) return;
+  // The style may draw a little outside the rectangle it is given.
+  constexpr int kReach = 2;
+  if (!framed_.isNull()) form_.update(framed_.adjusted(-kReach, -kReach, kReach, kReach));
+  if (!now.isNull()) form_.update(now.adjusted(-kReach, -kReach, kReach, kReach));
+  framed_ = now;
+}
+
+void BoardKeyboard::PaintFrame() {
+  if (!HasFocus()) return;
+  QPainter painter(&form_);
+  QStyleOptionFocusRect option;
+  option.initFrom(&form_);
+  option.rect = FrameRect();
+  // The board takes the focus from the keyboard alone, so its frame is always shown.
+  option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+  form_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &form_);
+}
+
+void BoardKeyboard::TellChanges() {
+  if (const QString heaps = HeapsTold(); heaps != heapsTold_) {
+    heapsTold_ = heaps;
+    Tell(QAccessibleEvent(this, QAccessible::DescriptionChanged));
+  }
+  if (const QString cursor = CursorTold(); cursor != cursorTold_) {
+    cursorTold_ = cursor;
+    Tell(QAccessibleValueChangeEvent(this, cursor));
+  }
+}
+
+// Qt tells of the window's focus after the window has handled it; the board's own focus is told
+// after that, so that a screen reader lands on the board rather than on the window. Focus that
+// passed on before then is not told: Tab may cross the board many times before events are run.
+void BoardKeyboard::TellFocus() {
+  const unsigned arrival = ++focusChanges_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, arrival] {
+        if (arrival == focusChanges_ && HasFocus()) {
+          Tell(QAccessibleEvent(this, QAccessible::Focus));
+        }
+      },
+      Qt::QueuedConnection);
+}
