@@ -14,10 +14,11 @@ wine64() {
   /usr/lib/wine/wine64 "$@"
 }
 
-# Debian's Wine does not load the Tahoma of fonts-wine by itself, and on Windows it is a system
-# face: it goes into the prefix's Fonts folder, with the Japanese face that stands in for the
-# Windows ones.
+# Debian's Wine does not load the fonts of fonts-wine by itself: Tahoma, a system face on Windows,
+# and Marlett, which draws the buttons of a window's title bar, go into the prefix's Fonts folder,
+# with the Japanese face that stands in for the Windows ones.
 wine_prefix_fonts=(
+  /usr/share/wine/fonts/marlett.ttf
   /usr/share/wine/fonts/tahoma.ttf
   /usr/share/wine/fonts/tahomabd.ttf
   /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
