@@ -25,7 +25,7 @@ test_packages=(
 # dpkg-dev unpacks Qt's source package; ImageMagick and xdotool look at and click the game's
 # window under Wine.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix dpkg-dev ninja-build
+  g++-mingw-w64-x86-64-posix dpkg-dev patch ninja-build
   googletest
   wine64 nsis
   xvfb imagemagick xdotool
