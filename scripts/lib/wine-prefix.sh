@@ -2,6 +2,8 @@
 #   wine64 ARGS...              Debian's 64-bit Wine, which is not on PATH
 #   new_wine_prefix DIR         makes a prefix in DIR as a fresh Windows 10 machine would be, with
 #                               the fonts the game asks for; about 20 s
+#   new_scratch_wine_prefix     the same in a new temporary folder, ended and removed when the
+#                               script exits (this sets the script's EXIT trap)
 #   ensure_test_wine_prefix     sets WINE_TEST_PREFIX to the tests' prefix, made when missing
 #
 # The tests' prefix is kept per machine beside the cross-built Qt, under a name keyed by Wine's
@@ -31,6 +33,12 @@ new_wine_prefix() {
   wine64 winecfg /v win10 >/dev/null 2>&1
   cp "${wine_prefix_fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
   /usr/lib/wine/wineserver -w
+}
+
+new_scratch_wine_prefix() {
+  scratch_wine_folder=$(mktemp -d)
+  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch_wine_folder"' EXIT
+  new_wine_prefix "$scratch_wine_folder/wine"
 }
 
 ensure_test_wine_prefix() {

@@ -5,10 +5,15 @@
 #   wait_for_box                   waits for a message box of the game to open; sets BOX_WINDOW
 #   close_game                     closes the window as a player would and checks the exit code
 #   fail TEXT                      says what went wrong and ends the script
+#   require_display                fails unless DISPLAY names a display
 
 fail() {
   echo "FAILED: $*" >&2
   exit 1
+}
+
+require_display() {
+  [[ -n ${DISPLAY:-} ]] || fail "$(basename "$0") needs a display (DISPLAY)"
 }
 
 # The window's title starts with the game's name.

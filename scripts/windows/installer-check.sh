@@ -10,10 +10,8 @@ source scripts/lib/wine-prefix.sh
 source scripts/lib/wine-window.sh
 
 installer=$(realpath "$1")
-[[ -n ${DISPLAY:-} ]] || fail "installer-check.sh needs a display"
-prefix=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
-new_wine_prefix "$prefix/wine"
+require_display
+new_scratch_wine_prefix
 drive=$WINEPREFIX/drive_c
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Misere Heaps'
 game_folder="$drive/Program Files/Misere Heaps"

@@ -10,10 +10,8 @@ source scripts/lib/wine-prefix.sh
 source scripts/lib/wine-window.sh
 
 zip=$(realpath "$1")
-[[ -n ${DISPLAY:-} ]] || fail "zip-check.sh needs a display"
-prefix=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
-new_wine_prefix "$prefix/wine"
+require_display
+new_scratch_wine_prefix
 folder=$WINEPREFIX/drive_c/Games/Misere
 mkdir -p "$folder"
 (cd "$folder" && cmake -E tar xf "$zip")
