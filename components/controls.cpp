@@ -28,7 +28,7 @@ void TLabel::SpeakNameAndCaption() {
 }
 
 TButton::TButton(QWidget* Parent) : TControl(Parent) {
-  QObject::connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick); });
+  QObject::connect(this, &QPushButton::clicked, this, [this] { Dispatch(*this, OnClick); });
 }
 
 TCheckBox::TCheckBox(QWidget* Parent) : TCheckable(Parent) {

@@ -299,6 +299,8 @@ class GameFlowTest : public QObject {
     QTest::mouseClick(w.form->Button2, Qt::LeftButton);
     QCOMPARE(w.boxes.Boxes().size(), std::size_t{1});
     QCOMPARE(w.boxes.Boxes().front().Icon, icon);
+    QCOMPARE(w.boxes.Boxes().front().Parent, w.form.get());
+    QVERIFY(w.boxes.Boxes().front().OverParent);
     QCOMPARE(w.boxes.TakeTexts(), QStringList{message});
 
     QCOMPARE(w.form->Game, state);

@@ -54,12 +54,13 @@ inline std::unique_ptr<TForm1> ShownForm() {
 
 class Window {
  public:
-  Window() : form(MakeForm<TForm1>()) {
+  Window() : form(MakeForm<TForm1>()), boxes(form.get()) {
     form->show();
     exposed = QTest::qWaitForWindowExposed(form.get());
   }
 
   std::unique_ptr<TForm1> form;
+  // Every box must open over the window: an action's texts say so when one does not.
   MessageBoxCatcher boxes;
   bool exposed = false;
 
