@@ -17,9 +17,10 @@ struct Token {
   friend bool operator==(const Token&, const Token&) = default;
 };
 
-// Every function here requires misere::IsWellFormed(state): the window stores no other state,
-// because the set-up is checked before it is stored. Debug builds assert it; release builds treat
-// a malformed position as an empty board: no layout rows, nothing drawn, nothing hit.
+// Every function here requires misere::IsWellFormed(state), ComputeLayout the well-formed set-up it
+// reads (misere::IsWellFormedSetUp): the window stores no other state, because the set-up is
+// checked before it is stored. Debug builds assert it; release builds treat a malformed position
+// as an empty board: no layout rows, nothing drawn, nothing hit.
 
 // Sets the row positions and token width from HeapCount and InitialHeaps.
 void ComputeLayout(misere::GameState& state);
