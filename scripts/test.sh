@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the formatting, the engine alone
-# without Qt, a warnings-as-errors build, the same under AddressSanitizer and
+# without Qt, a warnings-as-errors build that also compiles the benchmarks (never runs them), the
+# malformed-state tests with assertions off, everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer, short fuzzing runs, and the Debian package built, checked and
 # started. Each build is a preset of CMakePresets.json: `cmake --workflow --preset debug` repeats
 # one step.
@@ -22,7 +23,7 @@ require_commands cmake:cmake c++:g++ clang++:clang clang-format:clang-format fin
 bash scripts/fuzz.sh --preflight
 bash scripts/package-check.sh --preflight
 bash scripts/package-start-check.sh --preflight
-for preset in engine debug sanitize fuzz package; do
+for preset in engine debug unchecked sanitize fuzz package; do
   cmake --preset "$preset" >/dev/null
 done
 echo "All there."
@@ -39,8 +40,13 @@ echo "${#sources[@]} files formatted as .clang-format says."
 step "Engine alone, without Qt (preset engine)"
 cmake --workflow --preset engine
 
-step "Everything, warnings as errors (preset debug)"
+step "Everything, warnings as errors; the benchmarks compiled, not run (preset debug)"
 cmake --workflow --preset debug
+
+# Every other test preset is a debug build, where the assertion stops a malformed state; here the
+# release branch of the policy answers.
+step "Malformed states with assertions off (preset unchecked)"
+cmake --workflow --preset unchecked
 
 step "Everything, with AddressSanitizer and UndefinedBehaviorSanitizer (preset sanitize)"
 cmake --workflow --preset sanitize
