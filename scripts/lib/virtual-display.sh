@@ -39,8 +39,10 @@ start_virtual_display() {
 
 stop_virtual_display() {
   [[ -n $VIRTUAL_DISPLAY_PID ]] || return 0
-  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
-  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  # An Xvfb that failed has already ended: kill finds nothing and wait returns its failure. Neither
+  # may end a caller that runs under errexit, which would then stop without trying the next number.
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
   VIRTUAL_DISPLAY_PID=
   return 0
 }
