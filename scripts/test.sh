@@ -33,7 +33,7 @@ echo "All there."
 step "Formatting"
 mapfile -d '' sources < <(find . \( -path './build*' -o -path ./out -o -path './.*' \) -prune -o \
   -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
-[[ ${#sources[@]} -gt 0 ]] || { echo "FAILED: no C++ sources found" >&2; exit 1; }
+[[ ${#sources[@]} -gt 0 ]] || fail "no C++ sources found"
 clang-format --dry-run --Werror "${sources[@]}"
 echo "${#sources[@]} files formatted as .clang-format says."
 

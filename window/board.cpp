@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kLeftMargin = 30;
 constexpr int kRowsWidth = 690;
-constexpr int kLayoutHeight = 500;
 constexpr int kGrundyLineX = 30;
 constexpr int kGrundyLineY = 400;
 constexpr int kGrundyLineSizes = 99;
@@ -29,7 +28,8 @@ void ComputeLayout(misere::GameState& state) {
   const int heaps = misere::RequireWellFormedSetUp(state) ? state.HeapCount : 0;
   const int* first = state.InitialHeaps.data();
   const int largest = heaps > 0 ? *std::max_element(first, first + heaps) : 0;
-  state.RowHeight = kLayoutHeight / (heaps + 2);
+  // The rows are spread over the window's whole height, the panel below the board included.
+  state.RowHeight = kClientHeight / (heaps + 2);
   state.RowTop = state.RowHeight;
   state.LeftMargin = kLeftMargin;
   // The set-up refuses a board whose heaps are all empty; keep the division defined regardless.

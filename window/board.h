@@ -5,11 +5,11 @@
 
 #include "canvas.h"
 #include "game_state.h"
+#include "window_size.h"
 
-// The board occupies x 0..750, y 0..420 of the window: one row of tokens per heap, heap 0 at the
-// top, tokens from left to right, and under the subtraction game a line of Grundy values.
-inline constexpr int kBoardWidth = 750;
-inline constexpr int kBoardHeight = 420;
+// The board occupies x 0..kBoardWidth, y 0..kBoardHeight of the window: one row of tokens per
+// heap, heap 0 at the top, tokens from left to right, and under the subtraction game a line of
+// Grundy values.
 
 struct Token {
   int Heap = 0;

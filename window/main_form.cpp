@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "game_identity.h"
+#include "window_size.h"
+
 namespace {
 
 struct Bounds {
@@ -18,8 +21,6 @@ Control* Place(QWidget* parent, Bounds at, int tabOrder) {
 
 constexpr int kNoTabStop = -1;
 
-// Where Tahoma is missing, a condensed face keeps the captions within their designed widths.
-const TFont kWindowFont{QStringLiteral("Tahoma"), -11, {QStringLiteral("DejaVu Sans Condensed")}};
 // A Japanese fixed-pitch face; IPAGothic stands in where the named one is not installed.
 const TFont kHeapCountFont{QStringLiteral("ＭＳ ゴシック"), -21, {QStringLiteral("IPAGothic")}};
 const TFont kHeapSizeFont{QStringLiteral("ＭＳ ゴシック"), -16, {QStringLiteral("IPAGothic")}};
@@ -44,8 +45,12 @@ static_assert(kHeapSizeEdits.size() == misere::kMaxHeaps);
 
 }  // namespace
 
-TForm1::TForm1() : TForm(850, 500) {
-  SetCaption(QStringLiteral("Misere Subtraction Game & Nim  ver.1.0"));
+// Where Tahoma is missing, a condensed face keeps the captions within their designed widths.
+const TFont kWindowFont{QStringLiteral("Tahoma"), -11, {QStringLiteral("DejaVu Sans Condensed")}};
+
+TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
+  SetCaption(QString::fromUtf8(kGameTitle) + QStringLiteral("  ver.") +
+             QString::fromUtf8(kGameVersion));
   SetColor(TColor::clBtnFace);
   SetFont(kWindowFont);
   PlacePanel1Controls();
@@ -63,7 +68,7 @@ TForm1::TForm1() : TForm(850, 500) {
 }
 
 void TForm1::PlacePanel1Controls() {
-  Panel1 = Place<TPanel>(this, {750, 0, 100, 500}, 0);
+  Panel1 = Place<TPanel>(this, {kBoardWidth, 0, kClientWidth - kBoardWidth, kClientHeight}, 0);
 
   Label2 = Place<TLabel>(Panel1, {16, 32, 0, 0}, kNoTabStop);
   Label2->SetCaption(QString());
@@ -98,7 +103,7 @@ void TForm1::PlacePanel1Controls() {
 }
 
 void TForm1::PlacePanel2Controls() {
-  Panel2 = Place<TPanel>(this, {0, 420, 750, 80}, 1);
+  Panel2 = Place<TPanel>(this, {0, kBoardHeight, kBoardWidth, kClientHeight - kBoardHeight}, 1);
 
   for (int k = 1; k <= misere::kMaxRemoval; ++k) {
     const int height = k <= 2 ? 20 : 17;
