@@ -35,7 +35,7 @@ void TForm::SetFont(const TFont& Font) {
 
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!std::exchange(centre_on_show_, false)) return;
+  if (!std::exchange(centreOnShow_, false)) return;
   const QScreen* display = screen();
   if (!display) return;
   QRect frame = frameGeometry();
