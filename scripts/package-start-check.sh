@@ -48,7 +48,8 @@ echo "The game ran for 3 seconds, wrote nothing to stderr and exited with status
 step "Start $game on a virtual X display and find its main window"
 game_pid=
 cleanup() {
-  [[ -z $game_pid ]] || kill "$game_pid" 2>/dev/null
+  # The game may have ended already; the display must be stopped all the same.
+  [[ -z $game_pid ]] || kill "$game_pid" 2>/dev/null || true
   stop_virtual_display
 }
 trap cleanup EXIT
