@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the formatting, the engine alone
-# without Qt, a warnings-as-errors build that also compiles the benchmarks (never runs them), the
-# malformed-state tests with assertions off, everything under AddressSanitizer and
+# without Qt, a warnings-as-errors build, the malformed-state tests with assertions off beside the
+# benchmarks compiled (never run), everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer, short fuzzing runs, and the Debian package built, checked and
 # started. Each build is a preset of CMakePresets.json: `cmake --workflow --preset debug` repeats
 # one step.
@@ -40,12 +40,13 @@ echo "${#sources[@]} files formatted as .clang-format says."
 step "Engine alone, without Qt (preset engine)"
 cmake --workflow --preset engine
 
-step "Everything, warnings as errors; the benchmarks compiled, not run (preset debug)"
+step "Everything, warnings as errors (preset debug)"
 cmake --workflow --preset debug
 
 # Every other test preset is a debug build, where the assertion stops a malformed state; here the
-# release branch of the policy answers.
-step "Malformed states with assertions off (preset unchecked)"
+# release branch of the policy answers. The benchmarks are compiled in the same tree, which has
+# the game's libraries built already, so that they cannot rot unseen; they are not run.
+step "Malformed states with assertions off; the benchmarks compiled, not run (preset unchecked)"
 cmake --workflow --preset unchecked
 
 step "Everything, with AddressSanitizer and UndefinedBehaviorSanitizer (preset sanitize)"
