@@ -18,6 +18,7 @@
 #include "board.h"
 #include "font.h"
 #include "grundy.h"
+#include "main_form.h"
 #include "set_ups.h"
 
 namespace {
@@ -89,10 +90,9 @@ double Microseconds(Clock::duration d) {
 void Measure(const SetUp& setUp, int ratio, int drawings) {
   const misere::GameState state = Position(setUp);
   const misere::RuleVariant variant = Variant(setUp);
-  const QFont font =
-      TFont{QStringLiteral("Tahoma"), -11, {QStringLiteral("DejaVu Sans Condensed")}}.ToQFont();
+  const QFont font = kWindowFont.ToQFont();
 
-  TCanvas canvas(QSize(850, 500), {});
+  TCanvas canvas(QSize(kClientWidth, kClientHeight), {});
   canvas.Font = font;
   canvas.SetPixelRatio(ratio);
   QImage reference(canvas.Image().size(), QImage::Format_ARGB32_Premultiplied);

@@ -55,18 +55,12 @@ void Check(bool condition, const char* what) {
 }
 
 void Configure(TForm1& form, const SetUp& setUp) {
-  TEdit* const edits[] = {form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                          form.Edit6, form.Edit7, form.Edit8};
   form.Edit1->setText(QString::number(setUp.Heaps.size()));
   for (std::size_t heap = 0; heap < setUp.Heaps.size(); ++heap) {
-    edits[heap]->setText(QString::number(setUp.Heaps[heap]));
+    form.HeapSizeEdit(static_cast<int>(heap))->setText(QString::number(setUp.Heaps[heap]));
   }
-  TCheckBox* const boxes[] = {form.CheckBox1,  form.CheckBox2,  form.CheckBox3,  form.CheckBox4,
-                              form.CheckBox5,  form.CheckBox6,  form.CheckBox7,  form.CheckBox8,
-                              form.CheckBox9,  form.CheckBox10, form.CheckBox11, form.CheckBox12,
-                              form.CheckBox13, form.CheckBox14, form.CheckBox15};
   for (int k = 1; k <= misere::kMaxRemoval; ++k) {
-    boxes[k - 1]->setChecked(std::ranges::count(setUp.Set, k) > 0);
+    form.CheckBox(k)->setChecked(std::ranges::count(setUp.Set, k) > 0);
   }
   (setUp.Set.empty() ? form.RadioButton5 : form.RadioButton4)->setChecked(true);
   form.RadioButton1->setChecked(true);  // the human moves first, the computer replies

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "window_size.h"
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.resize(850, 500);
+  window.resize(kClientWidth, kClientHeight);
   window.setWindowTitle(QStringLiteral("reference"));
   window.show();
   return QApplication::exec();

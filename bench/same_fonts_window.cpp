@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "window_size.h"
+
 namespace {
 
 QFont PixelFont(const QStringList& families, int pixels) {
@@ -22,7 +24,7 @@ QFont PixelFont(const QStringList& families, int pixels) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.resize(850, 500);
+  window.resize(kClientWidth, kClientHeight);
   window.setWindowTitle(QStringLiteral("same fonts"));
   window.setFont(
       PixelFont({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")}, 11));

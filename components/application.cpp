@@ -24,5 +24,6 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const Exception& E) {
-  ShowErrorBox(E.Message());
+  // Before the main form exists there is no window to show the box over.
+  ShowErrorBox(forms_.empty() ? nullptr : forms_.front().get(), E.Message());
 }

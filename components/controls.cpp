@@ -18,17 +18,17 @@ void TLabel::SetCaption(const QString& Caption) {
 }
 
 void TLabel::SetSpokenName(const QString& Name) {
-  spoken_name_ = Name;
+  spokenName_ = Name;
   SpeakNameAndCaption();
 }
 
 void TLabel::SpeakNameAndCaption() {
-  if (spoken_name_.isEmpty()) return;
-  setAccessibleName(text().isEmpty() ? spoken_name_ : spoken_name_ + u' ' + text());
+  if (spokenName_.isEmpty()) return;
+  setAccessibleName(text().isEmpty() ? spokenName_ : spokenName_ + u' ' + text());
 }
 
 TButton::TButton(QWidget* Parent) : TControl(Parent) {
-  QObject::connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick); });
+  QObject::connect(this, &QPushButton::clicked, this, [this] { Dispatch(*this, OnClick); });
 }
 
 TCheckBox::TCheckBox(QWidget* Parent) : TCheckable(Parent) {

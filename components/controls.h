@@ -43,7 +43,7 @@ class TLabel : public TControl<QLabel> {
 
  private:
   void SpeakNameAndCaption();
-  QString spoken_name_;
+  QString spokenName_;
 };
 
 class TButton : public TControl<QPushButton> {

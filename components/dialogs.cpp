@@ -21,8 +21,9 @@ QString ErrorBoxText(const QString& message) {
 
 namespace {
 
-void ShowModalBox(QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok,
+                  owner ? owner->window() : nullptr);
   // A message may quote what the user typed; Qt would otherwise take text that looks like markup
   // for rich text and show "<b>5</b>" as a bold 5.
   box.setTextFormat(Qt::PlainText);
@@ -31,10 +32,10 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-void ShowMessage(const QString& text) {
-  ShowModalBox(QMessageBox::NoIcon, text);
+void ShowMessage(QWidget& owner, const QString& text) {
+  ShowModalBox(&owner, QMessageBox::NoIcon, text);
 }
 
-void ShowErrorBox(const QString& message) {
-  ShowModalBox(QMessageBox::Critical, ErrorBoxText(message));
+void ShowErrorBox(QWidget* owner, const QString& message) {
+  ShowModalBox(owner, QMessageBox::Critical, ErrorBoxText(message));
 }

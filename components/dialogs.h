@@ -7,10 +7,16 @@
 QString ApplicationTitle();
 QString TitleFromProgramPath(const QString& path);
 
-// Modal box with the text and an OK button; returns once it is closed.
-void ShowMessage(const QString& text);
+class QWidget;
+
+// Every box belongs to a window and opens over it, modal, whether or not that window is the
+// active one.
+
+// Modal box with the text and an OK button, over owner's window; returns once it is closed.
+void ShowMessage(QWidget& owner, const QString& text);
 
 // Modal error box for an exception's message, with a full stop appended unless the message is
-// empty or already ends in a full stop or a character that sorts before it.
-void ShowErrorBox(const QString& message);
+// empty or already ends in a full stop or a character that sorts before it. The owner is null only
+// when no window exists yet: start-up failed before it was made.
+void ShowErrorBox(QWidget* owner, const QString& message);
 QString ErrorBoxText(const QString& message);

@@ -3,14 +3,14 @@
 #include "dialogs.h"
 #include "exception.h"
 
-void Dispatch(const std::function<void()>& handler) {
+void Dispatch(QWidget& source, const std::function<void()>& handler) {
   if (!handler) return;
   try {
     handler();
   } catch (const Exception& error) {
-    ShowErrorBox(error.Message());
+    ShowErrorBox(&source, error.Message());
   } catch (...) {
     // Anything that is not one of our exceptions carries no message the user could read.
-    ShowErrorBox(QString());
+    ShowErrorBox(&source, QString());
   }
 }

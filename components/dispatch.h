@@ -2,6 +2,9 @@
 
 #include <functional>
 
-// Runs an event handler. An exception that escapes it is shown in the error box and goes no
-// further, so nothing is ever thrown through Qt's event loop and the program goes on.
-void Dispatch(const std::function<void()>& handler);
+class QWidget;
+
+// Runs an event handler of source. An exception that escapes it is shown in the error box over
+// source's window and goes no further, so nothing is ever thrown through Qt's event loop and the
+// program goes on.
+void Dispatch(QWidget& source, const std::function<void()>& handler);

@@ -35,7 +35,7 @@ void TForm::SetFont(const TFont& Font) {
 
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!std::exchange(centre_on_show_, false)) return;
+  if (!std::exchange(centreOnShow_, false)) return;
   const QScreen* display = screen();
   if (!display) return;
   QRect frame = frameGeometry();
@@ -45,7 +45,7 @@ void TForm::showEvent(QShowEvent* event) {
 
 void TForm::Create() {
   ApplyTabOrder();
-  Dispatch(OnCreate);
+  Dispatch(*this, OnCreate);
 }
 
 namespace {
@@ -80,7 +80,7 @@ void TForm::paintEvent(QPaintEvent*) {
   // the window is about to be shown at it.
   painting_ = true;
   canvas_->SetPixelRatio(devicePixelRatioF());
-  Dispatch(OnPaint);
+  Dispatch(*this, OnPaint);
   painting_ = false;
   // Until something is drawn, the board's area shows the window's background alone, and the
   // image is not even made.
@@ -100,6 +100,7 @@ TMouseButton ToMouseButton(Qt::MouseButton button) {
 void TForm::mousePressEvent(QMouseEvent* event) {
   if (!OnMouseDown) return;
   const QPoint at = event->position().toPoint();
-  Dispatch(
-      [&] { OnMouseDown(ToMouseButton(event->button()), event->modifiers(), at.x(), at.y()); });
+  Dispatch(*this, [&] {
+    OnMouseDown(ToMouseButton(event->button()), event->modifiers(), at.x(), at.y());
+  });
 }

@@ -22,7 +22,7 @@ class TForm : public QWidget {
   void SetColor(TColor Color);
   void SetFont(const TFont& Font);
   // Places the window at the centre of its screen when it is first shown, once its frame is known.
-  void CentreOnScreen() { centre_on_show_ = true; }
+  void CentreOnScreen() { centreOnShow_ = true; }
 
   TCanvas* Canvas() { return canvas_.get(); }
 
@@ -44,7 +44,7 @@ class TForm : public QWidget {
 
   std::unique_ptr<TCanvas> canvas_;
   bool painting_ = false;
-  bool centre_on_show_ = false;
+  bool centreOnShow_ = false;
 };
 
 // Creates a form and runs its creation step.

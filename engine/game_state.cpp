@@ -6,11 +6,24 @@
 
 namespace misere {
 
-bool IsWellFormed(const GameState& state) {
-  if (state.HeapCount < 0 || state.HeapCount > kMaxHeaps) return false;
-  const auto heaps = std::span(state.Heaps).first(static_cast<std::size_t>(state.HeapCount));
+namespace {
+
+bool HeapsInPlayWellFormed(std::int32_t heapCount,
+                           const std::array<std::int32_t, kMaxHeaps>& sizes) {
+  if (heapCount < 0 || heapCount > kMaxHeaps) return false;
+  const auto heaps = std::span(sizes).first(static_cast<std::size_t>(heapCount));
   return std::ranges::all_of(heaps,
                              [](std::int32_t size) { return size >= 0 && size <= kMaxHeapSize; });
+}
+
+}  // namespace
+
+bool IsWellFormed(const GameState& state) {
+  return HeapsInPlayWellFormed(state.HeapCount, state.Heaps);
+}
+
+bool IsWellFormedSetUp(const GameState& state) {
+  return HeapsInPlayWellFormed(state.HeapCount, state.InitialHeaps);
 }
 
 namespace {

@@ -61,4 +61,13 @@ inline bool RequireWellFormed(const GameState& state) {
   return IsWellFormed(state);
 }
 
+// The same for the set-up that SET stores before it copies it into Heaps: HeapCount 0..kMaxHeaps
+// and every initial heap in play 0..kMaxHeapSize. What the layout is computed from.
+bool IsWellFormedSetUp(const GameState& state);
+
+inline bool RequireWellFormedSetUp(const GameState& state) {
+  assert(IsWellFormedSetUp(state));
+  return IsWellFormedSetUp(state);
+}
+
 }  // namespace misere

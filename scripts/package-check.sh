@@ -21,11 +21,6 @@ package=misere-heaps
 app_id=io.github.misere_heaps.misere
 game_path=/usr/games/misere
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
 step "Release build and cpack -G DEB in $build (preset package)"
 rm -f "$build/${package}"_*.deb
 cmake --preset package >/dev/null

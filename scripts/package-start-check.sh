@@ -14,13 +14,15 @@ preflight_only "$@"
 
 build=build/package
 game=${1:-$build/root/usr/games/misere}
-title="Misere Subtraction Game & Nim  ver.1.0"
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
 [[ -x $game ]] || fail "no game at $game: run scripts/package-check.sh first"
+# The window's title is the game's name and version, which the metainfo installed beside the game
+# states as CMakeLists.txt gave them.
+metainfo=${game%/games/misere}/share/metainfo/io.github.misere_heaps.misere.metainfo.xml
+[[ -f $metainfo ]] || fail "no metainfo at $metainfo"
+name=$(sed -n 's|^ *<name>\(.*\)</name>$|\1|p' "$metainfo" | sed 's/&amp;/\&/g')
+version=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
+[[ -n $name && -n $version ]] || fail "the metainfo names no game or no release"
+title="$name  ver.$version"
 mkdir -p "$build"
 
 # The game has no command line; like any desktop program it closes on SIGTERM, and then must end
@@ -46,7 +48,8 @@ echo "The game ran for 3 seconds, wrote nothing to stderr and exited with status
 step "Start $game on a virtual X display and find its main window"
 game_pid=
 cleanup() {
-  [[ -z $game_pid ]] || kill "$game_pid" 2>/dev/null
+  # The game may have ended already; the display must be stopped all the same.
+  [[ -z $game_pid ]] || kill "$game_pid" 2>/dev/null || true
   stop_virtual_display
 }
 trap cleanup EXIT

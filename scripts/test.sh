@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the formatting, the engine alone
-# without Qt, a warnings-as-errors build, the same under AddressSanitizer and
+# without Qt, a warnings-as-errors build, the malformed-state tests with assertions off beside the
+# benchmarks compiled (never run), everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer, short fuzzing runs, and the Debian package built, checked and
 # started. Each build is a preset of CMakePresets.json: `cmake --workflow --preset debug` repeats
 # one step.
@@ -22,7 +23,7 @@ require_commands cmake:cmake c++:g++ clang++:clang clang-format:clang-format fin
 bash scripts/fuzz.sh --preflight
 bash scripts/package-check.sh --preflight
 bash scripts/package-start-check.sh --preflight
-for preset in engine debug sanitize fuzz package; do
+for preset in engine debug unchecked sanitize fuzz package; do
   cmake --preset "$preset" >/dev/null
 done
 echo "All there."
@@ -32,7 +33,7 @@ echo "All there."
 step "Formatting"
 mapfile -d '' sources < <(find . \( -path './build*' -o -path ./out -o -path './.*' \) -prune -o \
   -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
-[[ ${#sources[@]} -gt 0 ]] || { echo "FAILED: no C++ sources found" >&2; exit 1; }
+[[ ${#sources[@]} -gt 0 ]] || fail "no C++ sources found"
 clang-format --dry-run --Werror "${sources[@]}"
 echo "${#sources[@]} files formatted as .clang-format says."
 
@@ -41,6 +42,12 @@ cmake --workflow --preset engine
 
 step "Everything, warnings as errors (preset debug)"
 cmake --workflow --preset debug
+
+# Every other test preset is a debug build, where the assertion stops a malformed state; here the
+# release branch of the policy answers. The benchmarks are compiled in the same tree, which has
+# the game's libraries built already, so that they cannot rot unseen; they are not run.
+step "Malformed states with assertions off; the benchmarks compiled, not run (preset unchecked)"
+cmake --workflow --preset unchecked
 
 step "Everything, with AddressSanitizer and UndefinedBehaviorSanitizer (preset sanitize)"
 cmake --workflow --preset sanitize

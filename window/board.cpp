@@ -2,13 +2,11 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
 constexpr int kLeftMargin = 30;
 constexpr int kRowsWidth = 690;
-constexpr int kLayoutHeight = 500;
 constexpr int kGrundyLineX = 30;
 constexpr int kGrundyLineY = 400;
 constexpr int kGrundyLineSizes = 99;
@@ -27,11 +25,11 @@ Cell CellOf(const misere::GameState& state, int heap, int token) {
 }  // namespace
 
 void ComputeLayout(misere::GameState& state) {
-  assert(misere::IsWellFormed(state));
-  const int heaps = misere::IsWellFormed(state) ? state.HeapCount : 0;
+  const int heaps = misere::RequireWellFormedSetUp(state) ? state.HeapCount : 0;
   const int* first = state.InitialHeaps.data();
   const int largest = heaps > 0 ? *std::max_element(first, first + heaps) : 0;
-  state.RowHeight = kLayoutHeight / (heaps + 2);
+  // The rows are spread over the window's whole height, the panel below the board included.
+  state.RowHeight = kClientHeight / (heaps + 2);
   state.RowTop = state.RowHeight;
   state.LeftMargin = kLeftMargin;
   // The set-up refuses a board whose heaps are all empty; keep the division defined regardless.
@@ -49,8 +47,7 @@ QString GrundyLine(const misere::GameState& state) {
 }
 
 void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant) {
-  assert(misere::IsWellFormed(state));
-  if (!misere::IsWellFormed(state)) return;
+  if (!misere::RequireWellFormed(state)) return;
   canvas.Rectangle(0, 0, kBoardWidth, kBoardHeight);
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
@@ -65,8 +62,7 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
 }
 
 std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
-  assert(misere::IsWellFormed(state));
-  if (!misere::IsWellFormed(state)) return std::nullopt;
+  if (!misere::RequireWellFormed(state)) return std::nullopt;
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = CellOf(state, heap, token);
@@ -79,8 +75,7 @@ std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
 }
 
 QString HeapsText(const misere::GameState& state) {
-  assert(misere::IsWellFormed(state));
-  if (!misere::IsWellFormed(state)) return QString();
+  if (!misere::RequireWellFormed(state)) return QString();
   QStringList sizes;
   for (int heap = 0; heap < state.HeapCount; ++heap) sizes << QString::number(state.Heaps[heap]);
   return sizes.join(u' ');

@@ -5,11 +5,11 @@
 
 #include "canvas.h"
 #include "game_state.h"
+#include "window_size.h"
 
-// The board occupies x 0..750, y 0..420 of the window: one row of tokens per heap, heap 0 at the
-// top, tokens from left to right, and under the subtraction game a line of Grundy values.
-inline constexpr int kBoardWidth = 750;
-inline constexpr int kBoardHeight = 420;
+// The board occupies x 0..kBoardWidth, y 0..kBoardHeight of the window: one row of tokens per
+// heap, heap 0 at the top, tokens from left to right, and under the subtraction game a line of
+// Grundy values.
 
 struct Token {
   int Heap = 0;
@@ -17,9 +17,10 @@ struct Token {
   friend bool operator==(const Token&, const Token&) = default;
 };
 
-// Every function here requires misere::IsWellFormed(state): the window stores no other state,
-// because the set-up is checked before it is stored. Debug builds assert it; release builds treat
-// a malformed position as an empty board: no layout rows, nothing drawn, nothing hit.
+// Every function here requires misere::IsWellFormed(state), ComputeLayout the well-formed set-up it
+// reads (misere::IsWellFormedSetUp): the window stores no other state, because the set-up is
+// checked before it is stored. Debug builds assert it; release builds treat a malformed position
+// as an empty board: no layout rows, nothing drawn, nothing hit.
 
 // Sets the row positions and token width from HeapCount and InitialHeaps.
 void ComputeLayout(misere::GameState& state);

@@ -111,7 +111,7 @@ void BoardKeyboard::Take() {
   const auto at = cursor_.At();
   if (!at || !form_.OnMouseDown) return;
   const QPoint centre = CellRect(game_, *at).center();
-  Dispatch([&] { form_.OnMouseDown(TMouseButton::mbLeft, {}, centre.x(), centre.y()); });
+  Dispatch(form_, [&] { form_.OnMouseDown(TMouseButton::mbLeft, {}, centre.x(), centre.y()); });
 }
 
 QRect BoardKeyboard::FrameRect() const {

@@ -44,23 +44,24 @@ std::optional<std::array<bool, misere::kMaxRemoval + 1>> TForm1::ReadSubtraction
 
 void TForm1::Button2Click() {
   const int heapCount = StrToInt(Edit1->Text());
-  if (heapCount < 1 || heapCount > misere::kMaxHeaps) return ShowMessage(kHeapCountOutOfRange);
+  if (heapCount < 1 || heapCount > misere::kMaxHeaps)
+    return ShowMessage(*this, kHeapCountOutOfRange);
 
   std::array<std::int32_t, misere::kMaxHeaps> sizes{};
   for (int heap = 0; heap < heapCount; ++heap) {
     sizes[heap] = StrToInt(HeapSizeEdit(heap)->Text());
     if (sizes[heap] < 0 || sizes[heap] > misere::kMaxHeapSize) {
-      return ShowMessage(kHeapSizeOutOfRange);
+      return ShowMessage(*this, kHeapSizeOutOfRange);
     }
   }
   if (std::ranges::all_of(sizes, [](std::int32_t size) { return size == 0; })) {
-    return ShowMessage(kAllHeapsEmpty);
+    return ShowMessage(*this, kAllHeapsEmpty);
   }
 
   const misere::RuleVariant variant = Variant();
   const auto subtractionSet = ReadSubtractionSet();
   if (variant == misere::RuleVariant::MisereSubtraction && !subtractionSet) {
-    return ShowMessage(kNoCheckBox);
+    return ShowMessage(*this, kNoCheckBox);
   }
 
   Game.HeapCount = heapCount;
@@ -78,7 +79,7 @@ void TForm1::Button1Click() {
   const misere::RuleVariant variant = Variant();
   const auto subtractionSet = ReadSubtractionSet();
   if (variant == misere::RuleVariant::MisereSubtraction && !subtractionSet) {
-    return ShowMessage(kNoCheckBox);
+    return ShowMessage(*this, kNoCheckBox);
   }
 
   Label2->SetCaption(QString());
@@ -106,8 +107,8 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
   ShowBoard(TColor::clYellow);
   if (misere::IsGameOver(Game, Variant())) {
     // Whoever took the last token loses.
-    if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(kHumanLoses);
-    return ShowMessage(Game.Turn == 0 ? kSecondPlayerWins : kFirstPlayerWins);
+    if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(*this, kHumanLoses);
+    return ShowMessage(*this, Game.Turn == 0 ? kSecondPlayerWins : kFirstPlayerWins);
   }
   Game.Turn = 1 - Game.Turn;
 
@@ -120,7 +121,7 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
 void TForm1::ComputerMoves() {
   if (!misere::MakeComputerMove(Game, Variant())) return;
   ShowBoard(TColor::clYellow);
-  if (misere::IsGameOver(Game, Variant())) return ShowMessage(kComputerLoses);
+  if (misere::IsGameOver(Game, Variant())) return ShowMessage(*this, kComputerLoses);
   Game.Turn = 1 - Game.Turn;
   ShowPositionValue();
 }

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "board_keyboard.h"
+#include "game_identity.h"
+#include "window_size.h"
 
 namespace {
 
@@ -37,7 +39,6 @@ const QStringList kWindowFallbacks{QStringLiteral("DejaVu Sans Condensed")};
 // IPAGothic stands in for the Japanese fixed-pitch face.
 const QStringList kFixedJapaneseFallbacks{QStringLiteral("IPAGothic")};
 #endif
-const TFont kWindowFont{QStringLiteral("Tahoma"), -11, kWindowFallbacks};
 const TFont kHeapCountFont{QStringLiteral("ＭＳ ゴシック"), -21, kFixedJapaneseFallbacks};
 const TFont kHeapSizeFont{QStringLiteral("ＭＳ ゴシック"), -16, kFixedJapaneseFallbacks};
 
@@ -61,8 +62,11 @@ static_assert(kHeapSizeEdits.size() == misere::kMaxHeaps);
 
 }  // namespace
 
-TForm1::TForm1() : TForm(850, 500) {
-  SetCaption(QStringLiteral("Misere Subtraction Game & Nim  ver.1.0"));
+const TFont kWindowFont{QStringLiteral("Tahoma"), -11, kWindowFallbacks};
+
+TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
+  SetCaption(QString::fromUtf8(kGameTitle) + QStringLiteral("  ver.") +
+             QString::fromUtf8(kGameVersion));
   SetColor(TColor::clBtnFace);
   SetFont(kWindowFont);
   PlacePanel1Controls();
@@ -81,7 +85,7 @@ TForm1::TForm1() : TForm(850, 500) {
 }
 
 void TForm1::PlacePanel1Controls() {
-  Panel1 = Place<TPanel>(this, {750, 0, 100, 500}, 0);
+  Panel1 = Place<TPanel>(this, {kBoardWidth, 0, kClientWidth - kBoardWidth, kClientHeight}, 0);
 
   Label2 = Place<TLabel>(Panel1, {16, 32, 0, 0}, kNoTabStop);
   Label2->SetCaption(QString());
@@ -116,7 +120,7 @@ void TForm1::PlacePanel1Controls() {
 }
 
 void TForm1::PlacePanel2Controls() {
-  Panel2 = Place<TPanel>(this, {0, 420, 750, 80}, 1);
+  Panel2 = Place<TPanel>(this, {0, kBoardHeight, kBoardWidth, kClientHeight - kBoardHeight}, 1);
 
   for (int k = 1; k <= misere::kMaxRemoval; ++k) {
     const int height = k <= 2 ? 20 : 17;

@@ -130,6 +130,8 @@ class Dialogs : public QObject {
       QCOMPARE(box.Text, text);
       QCOMPARE(box.Title, kTitle);
       QCOMPARE(box.Icon, QMessageBox::Critical);
+      QCOMPARE(box.Parent, &window.Form);
+      QVERIFY(box.OverParent);
     }
     QVERIFY(window.Form.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -142,9 +144,9 @@ class Dialogs : public QObject {
     QStringList steps;
     window.Button->OnClick = [&] {
       steps << QStringLiteral("before");
-      ShowMessage(QStringLiteral("Computer win!!"));
+      ShowMessage(*window.Button, QStringLiteral("Computer win!!"));
       steps << QStringLiteral("between");
-      ShowMessage(QStringLiteral("山の個数は１～７"));
+      ShowMessage(*window.Button, QStringLiteral("山の個数は１～７"));
       steps << QStringLiteral("after");
     };
 
@@ -155,6 +157,9 @@ class Dialogs : public QObject {
     QCOMPARE(boxes.Boxes().size(), 2u);
     QCOMPARE(boxes.Boxes()[0].Icon, QMessageBox::NoIcon);
     QCOMPARE(boxes.Boxes()[0].Title, kTitle);
+    // Asked for by a control, the box belongs to the control's window.
+    QCOMPARE(boxes.Boxes()[0].Parent, &window.Form);
+    QVERIFY(boxes.Boxes()[0].OverParent);
     QCOMPARE(boxes.TakeTexts(), (QStringList{"Computer win!!", "山の個数は１～７"}));
 
     QTest::mouseClick(window.Button, Qt::LeftButton);
@@ -178,6 +183,23 @@ class Dialogs : public QObject {
     QCOMPARE(boxes.Boxes().size(), 1u);
     QCOMPARE(boxes.Boxes()[0].Text, QStringLiteral("'x' は整数ではありません."));
     QCOMPARE(boxes.Boxes()[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes()[0].Parent, &window.Form);
+  }
+
+  // The box opens over the window whose handler failed, not over whichever window is active.
+  void errorBoxBelongsToTheFailingWindowNotTheActiveOne() {
+    ButtonForm failing;
+    failing.Form.move(0, 0);
+    failing.Button->OnClick = [] { throw Exception(QStringLiteral("Heap too big")); };
+    ButtonForm other;
+    other.Form.move(400, 300);
+    QApplication::setActiveWindow(&other.Form);
+    QVERIFY(QTest::qWaitForWindowActive(&other.Form));
+
+    MessageBoxCatcher boxes(&failing.Form);
+    QTest::mouseClick(failing.Button, Qt::LeftButton);
+
+    QCOMPARE(boxes.TakeTexts(), QStringList{"Heap too big."});
   }
 };
 

@@ -24,8 +24,6 @@ class FontWarning : public QObject {
     TForm window(300, 200);
     window.show();
     MessageBoxCatcher catcher;
-    QWidget* boxParent = nullptr;
-    catcher.WhileOpen = [&] { boxParent = QApplication::activeModalWidget()->parentWidget(); };
     std::ostringstream errors;
     auto* const standardError = std::cerr.rdbuf(errors.rdbuf());
     WarnJapaneseFontMissing(&window);
@@ -36,7 +34,8 @@ class FontWarning : public QObject {
     QCOMPARE(catcher.Boxes()[0].Text,
              kEmptyBoxes + QStringLiteral(" Add one in Windows' settings, for example the optional "
                                           "feature \"Japanese Supplemental Fonts\"."));
-    QCOMPARE(boxParent, &window);
+    QCOMPARE(catcher.Boxes()[0].Parent, &window);
+    QVERIFY(catcher.Boxes()[0].OverParent);
     QVERIFY(errors.str().empty());
 #else
     QVERIFY(catcher.Boxes().empty());

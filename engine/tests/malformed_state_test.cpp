@@ -55,12 +55,13 @@ TEST_P(MalformedStateDeathTest, ComputerHasNoMoveAndChangesNothing) {
   std::optional<Move> made{Move{}};
   EXPECT_DEBUG_DEATH(chosen = ChooseComputerMove(state, Variant()), kAssertion);
   EXPECT_DEBUG_DEATH(made = MakeComputerMove(state, Variant()), kAssertion);
+  // A debug build ran the calls in the children that died; only a release build returns here.
   if (kReleaseBuild) {
     EXPECT_EQ(chosen, std::nullopt);
     EXPECT_EQ(made, std::nullopt);
+    EXPECT_EQ(state.Heaps, before.Heaps);
+    EXPECT_EQ(state.HeapCount, before.HeapCount);
   }
-  EXPECT_EQ(state.Heaps, before.Heaps);
-  EXPECT_EQ(state.HeapCount, before.HeapCount);
 }
 
 TEST_P(MalformedStateDeathTest, PositionValueIsZero) {

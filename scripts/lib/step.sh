@@ -1,8 +1,14 @@
-# The headings of a script's steps. Sourced, not run:
+# The headings of a script's steps, and how a step fails. Sourced, not run:
 #   step TITLE    prints the heading of the next step, after the seconds the previous one took,
 #                 so that a slow step shows in the log
+#   fail MESSAGE  ends the script, saying "FAILED: MESSAGE" on standard error
 step() {
   [[ -n ${step_started:-} ]] && printf '(%d s)\n' $((SECONDS - step_started))
   step_started=$SECONDS
   printf '\n== %s\n' "$*"
+}
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
 }

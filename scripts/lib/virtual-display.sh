@@ -16,16 +16,18 @@ start_virtual_display() {
   # A number is free when neither the lock file nor the socket Xvfb keeps for it exists. Letting
   # Xvfb choose one (-displayfd) now and then gave a display that clients could not reach. Another
   # program may take the same number at the same moment; then Xvfb ends and the next one is tried.
+  # The display is ours once the lock file holds our Xvfb's process id: a socket alone may be the
+  # other program's, about to go away with it.
   for n in $(seq 90 199); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2>"$log" &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>"$log" &
     VIRTUAL_DISPLAY_PID=$!
     for _ in $(seq 100); do
-      [[ -S /tmp/.X11-unix/X$n ]] && break
+      owns_display "$n" && break
       kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
       sleep 0.1
     done
-    if [[ -S /tmp/.X11-unix/X$n ]] && kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null; then
+    if owns_display "$n"; then
       VIRTUAL_DISPLAY=:$n
       export DISPLAY=$VIRTUAL_DISPLAY
       unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -37,10 +39,20 @@ start_virtual_display() {
   return 1
 }
 
+# True when our Xvfb runs, holds the lock of display n and has made its socket.
+owns_display() {
+  local n=$1 holder
+  kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || return 1
+  holder=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock") || return 1
+  [[ $holder == "$VIRTUAL_DISPLAY_PID" && -S /tmp/.X11-unix/X$n ]]
+}
+
 stop_virtual_display() {
   [[ -n $VIRTUAL_DISPLAY_PID ]] || return 0
-  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
-  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  # An Xvfb that failed has already ended: kill finds nothing and wait returns its failure. Neither
+  # may end a caller that runs under errexit, which would then stop without trying the next number.
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
   VIRTUAL_DISPLAY_PID=
   return 0
 }

@@ -22,9 +22,17 @@ void ReadLabel(const QMessageBox& box, MessageBoxCatcher::Box& read) {
   }
 }
 
+void ReadParent(const QMessageBox& box, MessageBoxCatcher::Box& read) {
+  read.Parent = box.parentWidget();
+  read.OverParent =
+      read.Parent && read.Parent->frameGeometry().contains(box.frameGeometry().center());
+}
+
 }  // namespace
 
-MessageBoxCatcher::MessageBoxCatcher() {
+const QString MessageBoxCatcher::kNotOverOwner = QStringLiteral("(not over its window) ");
+
+MessageBoxCatcher::MessageBoxCatcher(const QWidget* owner) : owner_(owner) {
   poll_.setInterval(1);
   QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
   poll_.start();
@@ -36,12 +44,16 @@ void MessageBoxCatcher::AnswerOpenBox() {
   if (WhileOpen) WhileOpen();
   boxes_.push_back({box->windowTitle(), box->text(), box->icon()});
   ReadLabel(*box, boxes_.back());
+  ReadParent(*box, boxes_.back());
   box->button(QMessageBox::Ok)->click();
 }
 
 QStringList MessageBoxCatcher::TakeTexts() {
   QStringList texts;
-  for (const Box& box : boxes_) texts << box.Text;
+  for (const Box& box : boxes_) {
+    const bool misplaced = owner_ && (box.Parent != owner_ || !box.OverParent);
+    texts << (misplaced ? kNotOverOwner + box.Text : box.Text);
+  }
   boxes_.clear();
   return texts;
 }

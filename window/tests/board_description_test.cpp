@@ -25,19 +25,19 @@ class BoardDescriptionTest : public QObject {
     Window w;
     QCOMPARE(Description(w.form.get()), QString());
 
-    QCOMPARE(w.Set(), QStringList());
+    QCOMPARE(w.Set(), kNone);
     QCOMPARE(Description(w.form.get()), "22 6 14 5 17");
 
     QVERIFY(w.Choose(PlayerMode::HumanFirst));
     QVERIFY(w.Choose(misere::RuleVariant::MisereNim));
-    QCOMPARE(w.Play(), QStringList());
-    QCOMPARE(w.ClickToken({0, 20}), QStringList());
+    QCOMPARE(w.Play(), kNone);
+    QCOMPARE(w.ClickToken({0, 20}), kNone);
     // The computer has replied; the description shows the heaps after its move.
     QCOMPARE(w.HeapText().split(u' ').size(), 5);
     QVERIFY(w.HeapText() != "20 6 14 5 17");
     QCOMPARE(Description(w.form.get()), w.HeapText());
 
-    QCOMPARE(w.SetUp("3", {"0", "7", "199"}), QStringList());
+    QCOMPARE(w.SetUp("3", {"0", "7", "199"}), kNone);
     QCOMPARE(Description(w.form.get()), "0 7 199");
   }
 };

@@ -66,7 +66,7 @@ class BoxTextIsLiteral : public QObject {
     QFETCH(QString, text);
     Window w;
     QVERIFY(w.exposed);
-    ShowMessage(text);
+    ShowMessage(*w.form, text);
     QCOMPARE(w.boxes.Boxes().size(), 1u);
     QCOMPARE(w.boxes.Boxes().front().Format, Qt::PlainText);
     QCOMPARE(w.boxes.Boxes().front().Shown, text);

@@ -43,15 +43,15 @@ class ButtonsReadAtEveryDecision : public QObject {
     Window w;
     QVERIFY(w.exposed);
     QVERIFY(w.Choose(before));
-    QCOMPARE(w.Set(), QStringList{});
-    QCOMPARE(w.Play(), QStringList{});
+    QCOMPARE(w.Set(), kNone);
+    QCOMPARE(w.Play(), kNone);
 
-    QCOMPARE(w.ClickToken(firstClick), QStringList{});
+    QCOMPARE(w.ClickToken(firstClick), kNone);
     QCOMPARE(w.HeapText(), afterFirst);
     QCOMPARE(w.Label(), labelAfterFirst);
 
     QVERIFY(w.Choose(after));
-    QCOMPARE(w.ClickToken(secondClick), QStringList{});
+    QCOMPARE(w.ClickToken(secondClick), kNone);
     QCOMPARE(w.HeapText(), afterSecond);
     QCOMPARE(w.Label(), labelAfterSecond);
   }
@@ -87,12 +87,12 @@ class ButtonsReadAtEveryDecision : public QObject {
     QVERIFY(w.exposed);
     QVERIFY(w.Choose(PlayerMode::HumanFirst));
     // SET under the subtraction game, so that the set {2,5,6} is in force in both rows.
-    QCOMPARE(w.Set(), QStringList{});
+    QCOMPARE(w.Set(), kNone);
     QVERIFY(w.Choose(atPlay));
-    QCOMPARE(w.Play(), QStringList{});
+    QCOMPARE(w.Play(), kNone);
     QVERIFY(w.Choose(afterwards));
 
-    QCOMPARE(w.ClickToken(click), QStringList{});
+    QCOMPARE(w.ClickToken(click), kNone);
     QCOMPARE(w.HeapText(), heaps);
     QCOMPARE(w.Label(), label);
   }
@@ -108,23 +108,23 @@ class ButtonsReadAtEveryDecision : public QObject {
     QFETCH(QList<int>, ticked);
     Window w;
     QVERIFY(w.exposed);
-    QCOMPARE(w.Set(), QStringList{});
+    QCOMPARE(w.Set(), kNone);
     QVERIFY(w.Choose(RuleVariant::MisereNim));
     QVERIFY(w.Tick(ticked));
 
-    QCOMPARE(w.SetUp("3", {"4", "1", "2"}), QStringList{});
+    QCOMPARE(w.SetUp("3", {"4", "1", "2"}), kNone);
     QCOMPARE(w.HeapText(), QStringLiteral("4 1 2"));
     for (int k = 1; k <= misere::kMaxRemoval; ++k) {
       QVERIFY2(w.form->Game.SubtractionSet[k] == (k == 2 || k == 5 || k == 6),
                qPrintable(QString::number(k)));
     }
-    QCOMPARE(w.Play(), QStringList{});
+    QCOMPARE(w.Play(), kNone);
     QCOMPARE(w.Label(), QStringLiteral("7"));
 
     QVERIFY(w.Choose(RuleVariant::MisereSubtraction));
-    QCOMPARE(w.ClickToken({0, 3}), QStringList{});  // takes 1
+    QCOMPARE(w.ClickToken({0, 3}), kNone);  // takes 1
     QCOMPARE(w.HeapText(), QStringLiteral("4 1 2"));
-    QCOMPARE(w.ClickToken({0, 2}), QStringList{});  // takes 2
+    QCOMPARE(w.ClickToken({0, 2}), kNone);  // takes 2
     QCOMPARE(w.HeapText(), QStringLiteral("2 1 2"));
   }
 };

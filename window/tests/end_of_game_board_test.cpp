@@ -38,7 +38,7 @@ class EndOfGameBoardTest : public QObject {
 
     Window w;
     QVERIFY(w.Tick({2}));
-    QCOMPARE(w.SetUp("1", {heap}), QStringList());
+    QCOMPARE(w.SetUp("1", {heap}), kNone);
     QVERIFY(w.Choose(mode));
 
     QList<QImage> behind;

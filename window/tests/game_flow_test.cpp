@@ -295,10 +295,12 @@ class GameFlowTest : public QObject {
     if (!count.isNull()) w.Type(w.form->Edit1, count);
     for (int heap = 0; heap < sizes.size(); ++heap) w.Type(w.SizeEdit(heap), sizes[heap]);
     if (untickAll) QVERIFY(w.Tick({}));
-    QCOMPARE(w.boxes.Boxes().size(), std::size_t{0});
+    QCOMPARE(w.boxes.TakeTexts(), kNone);
     QTest::mouseClick(w.form->Button2, Qt::LeftButton);
     QCOMPARE(w.boxes.Boxes().size(), std::size_t{1});
     QCOMPARE(w.boxes.Boxes().front().Icon, icon);
+    QCOMPARE(w.boxes.Boxes().front().Parent, w.form.get());
+    QVERIFY(w.boxes.Boxes().front().OverParent);
     QCOMPARE(w.boxes.TakeTexts(), QStringList{message});
 
     QCOMPARE(w.form->Game, state);

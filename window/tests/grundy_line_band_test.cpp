@@ -27,39 +27,30 @@ class GrundyLineBand : public QObject {
   Q_OBJECT
  private slots:
   void bandIsWhiteOnlyWhenATokenWasDrawn_data() {
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("steps");  // as Window::Run reads them
+    QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QColor>("board");
     QTest::addColumn<QColor>("band");
-    QTest::newRow("PLAY before any SET") << QStringList{"PLAY"} << kYellow << kYellow;
-    QTest::newRow("SET") << QStringList{"SET"} << kWhite << kWhite;
-    QTest::newRow("PLAY") << QStringList{"SET", "PLAY"} << kYellow << kWhite;
+    QTest::newRow("PLAY before any SET") << QStringList{"PLAY"} << kNone << kYellow << kYellow;
+    QTest::newRow("SET") << QStringList{"SET"} << kNone << kWhite << kWhite;
+    QTest::newRow("PLAY") << QStringList{"SET", "PLAY"} << kNone << kYellow << kWhite;
     QTest::newRow("repainted during a game")
-        << QStringList{"SET", "PLAY", "repaint"} << kYellow << kWhite;
+        << QStringList{"SET", "PLAY", "repaint"} << kNone << kYellow << kWhite;
     // One heap of two under {2}: the first move takes every token.
+    const QStringList takeAll{"tick 2", "SET 2", "PLAY", "click 0 0"};
     QTest::newRow("last token taken")
-        << QStringList{"one heap of 2", "PLAY", "take all"} << kYellow << kYellow;
+        << takeAll << QStringList{kSecondPlayerWins} << kYellow << kYellow;
     QTest::newRow("last token taken, repainted")
-        << QStringList{"one heap of 2", "PLAY", "take all", "repaint"} << kYellow << kYellow;
+        << takeAll + QStringList{"repaint"} << QStringList{kSecondPlayerWins} << kYellow << kYellow;
   }
   void bandIsWhiteOnlyWhenATokenWasDrawn() {
     QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
     QFETCH(QColor, board);
     QFETCH(QColor, band);
     Window w;
     QVERIFY(w.exposed);
-    for (const QString& step : steps) {
-      if (step == "SET") QCOMPARE(w.Set(), QStringList{});
-      if (step == "PLAY") QCOMPARE(w.Play(), QStringList{});
-      if (step == "repaint") w.form->repaint();
-      if (step == "one heap of 2") {
-        QVERIFY(w.Tick({2}));
-        QCOMPARE(w.SetUp("1", {"2"}), QStringList{});
-      }
-      if (step == "take all") {
-        QCOMPARE(w.ClickToken({0, 0}), QStringList{kSecondPlayerWins});
-        QCOMPARE(w.HeapText(), QStringLiteral("0"));
-      }
-    }
+    QCOMPARE(w.Run(steps), shown);
     QCOMPARE(w.Pixel(10, 405), board);
     QCOMPARE(BandColour(w), band);
   }

@@ -171,31 +171,42 @@ class MainForm : public QObject {
   // Start-up makes the substitute faces known before the form is created.
   void initTestCase() { LoadSubstituteFonts(); }
 
+  // One data row a control, so that a failure names the control and prints both values.
+  void everyControlIsPlacedAsDescribed_data() {
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < int(std::size(kControls)); ++index) {
+      QTest::newRow(kControls[index].Name) << index;
+    }
+  }
   void everyControlIsPlacedAsDescribed() {
+    QFETCH(int, index);
+    const ControlRow& row = kControls[index];
     auto form = ShownForm();
     QVERIFY(form);
-    for (const ControlRow& row : kControls) {
-      const QByteArray name(row.Name);
-      QWidget* control = row.Get(*form);
-      QVERIFY2(control, name);
-      QVERIFY2(IsOfClass(control, row.Kind), name);
-      QVERIFY2(control->parentWidget() == ParentOf(*form, row.Under), name);
-      QVERIFY2(control->isVisible(), name);
-      QVERIFY2(control->pos() == QPoint(row.Left, row.Top), name);
-      if (row.Kind == Class::CheckBox || row.Kind == Class::RadioButton) {
-        QVERIFY2(control->height() == row.Height, name);
-        QVERIFY2(control->width() >= row.Width, name);
-        QVERIFY2(control->sizeHint().width() <= control->width(), name + " cuts its caption");
-      } else if (row.Width != kAutoSized) {
-        QVERIFY2(control->size() == QSize(row.Width, row.Height), name);
-      }
-      QVERIFY2(ShownText(control) == QString::fromUtf8(row.Text), name);
-      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        QVERIFY2(button->isChecked() == row.Checked.value_or(false), name);
-      }
-      QVERIFY2(control->font().pixelSize() == row.FontPixels, name);
+    QWidget* control = row.Get(*form);
+    QVERIFY(control);
+    QVERIFY(IsOfClass(control, row.Kind));
+    QCOMPARE(control->parentWidget(), ParentOf(*form, row.Under));
+    QVERIFY(control->isVisible());
+    QCOMPARE(control->pos(), QPoint(row.Left, row.Top));
+    if (row.Kind == Class::CheckBox || row.Kind == Class::RadioButton) {
+      QCOMPARE(control->height(), row.Height);
+      QCOMPARE_GE(control->width(), row.Width);
+      // The caption is not cut off.
+      QCOMPARE_LE(control->sizeHint().width(), control->width());
+    } else if (row.Width != kAutoSized) {
+      QCOMPARE(control->size(), QSize(row.Width, row.Height));
     }
-    // Every control of the window is in the table.
+    QCOMPARE(ShownText(control), QString::fromUtf8(row.Text));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      QCOMPARE(button->isChecked(), row.Checked.value_or(false));
+    }
+    QCOMPARE(control->font().pixelSize(), row.FontPixels);
+  }
+
+  void everyControlOfTheWindowIsInTheTable() {
+    auto form = ShownForm();
+    QVERIFY(form);
     const auto children = [](QWidget* parent) {
       return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
     };

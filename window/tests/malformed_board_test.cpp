@@ -27,6 +27,16 @@ misere::GameState Broken(const Malformation& malformation) {
   return misere::model::Broken(WellFormedBoard(), malformation);
 }
 
+// The same board with one thing broken in the set-up that the layout reads, the heaps in play
+// left well formed: as SET stores it before it copies the initial heaps into play.
+misere::GameState BrokenSetUp(const Malformation& malformation) {
+  misere::GameState state = WellFormedBoard();
+  state.HeapCount = malformation.HeapCount;
+  if (malformation.Slot >= 0) state.InitialHeaps[malformation.Slot] = malformation.Size;
+  state.Heaps.fill(0);
+  return state;
+}
+
 class MalformedBoardDeathTest : public ::testing::TestWithParam<Malformation> {};
 
 TEST_P(MalformedBoardDeathTest, NothingIsDrawn) {
@@ -35,7 +45,10 @@ TEST_P(MalformedBoardDeathTest, NothingIsDrawn) {
   TCanvas canvas(QSize(kBoardWidth, kBoardHeight), [&changes](const QRect&) { ++changes; });
   changes = 0;
   EXPECT_DEBUG_DEATH(DrawBoard(canvas, state, misere::RuleVariant::MisereSubtraction), kAssertion);
-  EXPECT_EQ(changes, 0);
+  // A debug build drew, if at all, in the child that died.
+  if (kReleaseBuild) {
+    EXPECT_EQ(changes, 0);
+  }
 }
 
 TEST_P(MalformedBoardDeathTest, NothingIsHit) {
@@ -58,7 +71,7 @@ TEST_P(MalformedBoardDeathTest, NoHeapsAreDescribed) {
 }
 
 TEST_P(MalformedBoardDeathTest, LayoutIsThatOfAnEmptyBoard) {
-  misere::GameState state = Broken(GetParam());
+  misere::GameState state = BrokenSetUp(GetParam());
   EXPECT_DEBUG_DEATH(ComputeLayout(state), kAssertion);
   if (kReleaseBuild) {
     EXPECT_EQ(state.RowHeight, 250);

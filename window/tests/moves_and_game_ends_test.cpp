@@ -24,8 +24,8 @@ class MovesAndGameEnds : public QObject {
     QFETCH(Qt::KeyboardModifiers, keys);
     Window w;
     QVERIFY(w.exposed);
-    QCOMPARE(w.Set(), QStringList{});
-    QCOMPARE(w.Play(), QStringList{});
+    QCOMPARE(w.Set(), kNone);
+    QCOMPARE(w.Play(), kNone);
 
     QTest::mouseClick(w.form.get(), button, keys, w.TokenCentre({0, 20}));
     QCOMPARE(w.HeapText(), QStringLiteral("20 6 14 5 17"));
@@ -35,7 +35,7 @@ class MovesAndGameEnds : public QObject {
     QCOMPARE(w.HeapText(), QStringLiteral("20 6 14 5 17"));
     QTest::mouseClick(w.form.get(), button, keys, w.TokenCentre({1, 1}));
     QCOMPARE(w.HeapText(), QStringLiteral("20 1 14 5 17"));
-    QCOMPARE(w.boxes.TakeTexts(), QStringList{});
+    QCOMPARE(w.boxes.TakeTexts(), kNone);
     QCOMPARE(w.Label(), QStringLiteral("0"));
   }
 
@@ -65,11 +65,10 @@ class MovesAndGameEnds : public QObject {
     QVERIFY(w.exposed);
     QVERIFY(w.Choose(RuleVariant::MisereNim));
     QVERIFY(w.Choose(mode));
-    QCOMPARE(w.SetUp(QString::number(sizes.size()), sizes), QStringList{});
-    QCOMPARE(w.Play(), QStringList{});
+    QCOMPARE(w.SetUp(QString::number(sizes.size()), sizes), kNone);
+    QCOMPARE(w.Play(), kNone);
 
-    for (qsizetype i = 0; i + 1 < clicks.size(); ++i)
-      QCOMPARE(w.ClickToken(clicks[i]), QStringList{});
+    for (qsizetype i = 0; i + 1 < clicks.size(); ++i) QCOMPARE(w.ClickToken(clicks[i]), kNone);
     QCOMPARE(w.Label(), label);
     QCOMPARE(w.ClickToken(clicks.back()), QStringList{ending});
     QCOMPARE(w.HeapText(), Window::Text(QList<int>(sizes.size(), 0)));
@@ -82,17 +81,17 @@ class MovesAndGameEnds : public QObject {
     Window w;
     QVERIFY(w.exposed);
     QVERIFY(w.Choose(PlayerMode::HumanSecond));
-    QCOMPARE(w.SetUp("2", {"1", "1"}), QStringList{});
+    QCOMPARE(w.SetUp("2", {"1", "1"}), kNone);
 
-    QCOMPARE(w.Play(), QStringList{});
+    QCOMPARE(w.Play(), kNone);
     QCOMPARE(w.HeapText(), QStringLiteral("1 1"));
     QCOMPARE(w.Label(), QStringLiteral("0"));
     QCOMPARE(w.Pixel(10, 10), kYellow);
 
-    QCOMPARE(w.ClickToken({0, 0}), QStringList{});
+    QCOMPARE(w.ClickToken({0, 0}), kNone);
     QCOMPARE(w.HeapText(), QStringLiteral("1 1"));
     // PLAY again, as a player would, changes nothing either.
-    QCOMPARE(w.Play(), QStringList{});
+    QCOMPARE(w.Play(), kNone);
     QCOMPARE(w.HeapText(), QStringLiteral("1 1"));
   }
 };

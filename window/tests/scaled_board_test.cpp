@@ -185,8 +185,8 @@ class ScaledBoardTest : public QObject {
     Window w;
     const qreal ratio = w.form->devicePixelRatioF();
     QVERIFY2(ratio > 1, "the display is not scaled");
-    QCOMPARE(w.Set(), QStringList());
-    if (play) QCOMPARE(w.Play(), QStringList());
+    QCOMPARE(w.Set(), kNone);
+    if (play) QCOMPARE(w.Play(), kNone);
 
     const QImage image = Grab(w.form.get());
     CheckSharpBoard(image, ratio, play ? kYellow : kWhite);
@@ -198,9 +198,9 @@ class ScaledBoardTest : public QObject {
     if (QGuiApplication::screens().size() > 1) QSKIP("run with a single scaled screen");
     Window w;
     QVERIFY(w.Choose(misere::RuleVariant::MisereNim));
-    QCOMPARE(w.Set(), QStringList());
-    QCOMPARE(w.Play(), QStringList());
-    QCOMPARE(w.Click(kBoard.Left + 20 * kBoard.TokenWidth + 15, kBoard.RowPitch), QStringList());
+    QCOMPARE(w.Set(), kNone);
+    QCOMPARE(w.Play(), kNone);
+    QCOMPARE(w.Click(kBoard.Left + 20 * kBoard.TokenWidth + 15, kBoard.RowPitch), kNone);
     QCOMPARE(w.HeapText(), "20 6 14 5 17");
 
     const QImage image = Grab(w.form.get());
@@ -222,8 +222,8 @@ class ScaledBoardTest : public QObject {
     QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
 
     Window w;
-    QCOMPARE(w.Set(), QStringList());
-    QCOMPARE(w.Play(), QStringList());
+    QCOMPARE(w.Set(), kNone);
+    QCOMPARE(w.Play(), kNone);
     w.form->move(screens[0]->geometry().topLeft() + QPoint(20, 20));
     QTRY_COMPARE(w.form->devicePixelRatioF(), 1.0);
     QCOMPARE(Grab(w.form.get()).size(), QSize(850, 500));

@@ -42,7 +42,7 @@ class ScreenReaderNames : public QObject {
   // The label says what its number is, and the number is still heard with it; on screen it shows
   // the bare number as before.
   void valueLabelSaysItIsThePositionsValue_data() {
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("steps");  // as Window::Run reads them
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("heard");
     QTest::newRow("before any set-up") << QStringList{} << ""
@@ -62,11 +62,7 @@ class ScreenReaderNames : public QObject {
     QFETCH(QString, heard);
     Window w;
     QVERIFY(w.exposed);
-    for (const QString& step : steps) {
-      if (step == "SET") QCOMPARE(w.Set(), QStringList{});
-      if (step == "PLAY") QCOMPARE(w.Play(), QStringList{});
-      if (step == "後手") QVERIFY(w.Choose(PlayerMode::HumanSecond));
-    }
+    QCOMPARE(w.Run(steps), kNone);
     QCOMPARE(w.Label(), shown);
     QCOMPARE(Spoken(w.form->Label2, QAccessible::Name), heard);
     QCOMPARE(Spoken(w.form->Label2, QAccessible::Description),

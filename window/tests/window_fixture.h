@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -54,12 +55,13 @@ inline std::unique_ptr<TForm1> ShownForm() {
 
 class Window {
  public:
-  Window() : form(MakeForm<TForm1>()) {
+  Window() : form(MakeForm<TForm1>()), boxes(form.get()) {
     form->show();
     exposed = QTest::qWaitForWindowExposed(form.get());
   }
 
   std::unique_ptr<TForm1> form;
+  // Every box must open over the window: an action's texts say so when one does not.
   MessageBoxCatcher boxes;
   bool exposed = false;
 
@@ -115,6 +117,17 @@ class Window {
     return button->isChecked();
   }
 
+  // Runs steps written as a user would do them, and returns the texts of the boxes they showed:
+  //   "SET", "PLAY", "repaint", "先手" / "後手" / "両方" (the player mode),
+  //   "tick 2 5" (leaves exactly those members ticked), "SET 4 1 2" (types those heaps, presses
+  //   SET), "click 0 3" (heap 0, token 3).
+  // A step that cannot be done shows up among the texts as "cannot: <step>".
+  QStringList Run(const QStringList& steps) {
+    QStringList shown;
+    for (const QString& step : steps) shown << RunStep(step);
+    return shown;
+  }
+
   // The rule variant and player mode the radio buttons show.
   misere::RuleVariant Variant() const {
     return form->RadioButton5->isChecked() ? misere::RuleVariant::MisereNim
@@ -165,6 +178,27 @@ class Window {
   TCheckBox* CheckBox(int k) const { return form->CheckBox(k); }
 
  private:
+  QStringList RunStep(const QString& step) {
+    QStringList words = step.split(u' ', Qt::SkipEmptyParts);
+    const QString verb = words.takeFirst();
+    const QStringList cannot{QStringLiteral("cannot: ") + step};
+    QList<int> numbers;
+    for (const QString& word : words) numbers << word.toInt();
+    if (verb == "SET") return words.isEmpty() ? Set() : SetUp(QString::number(words.size()), words);
+    if (verb == "PLAY") return Play();
+    if (verb == "repaint") {
+      form->repaint();
+      return boxes.TakeTexts();
+    }
+    if (verb == "tick") return Tick(numbers) ? kNone : cannot;
+    if (verb == "click" && numbers.size() == 2) return ClickToken({numbers[0], numbers[1]});
+    const std::map<QString, PlayerMode> modes = {{"先手", PlayerMode::HumanFirst},
+                                                 {"後手", PlayerMode::HumanSecond},
+                                                 {"両方", PlayerMode::TwoPlayers}};
+    if (modes.contains(verb)) return Choose(modes.at(verb)) ? kNone : cannot;
+    return cannot;
+  }
+
   QStringList Press(TButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
     return boxes.TakeTexts();
