@@ -22,10 +22,10 @@ test_packages=(
   time
 )
 
-# dpkg-dev unpacks Qt's source package; ImageMagick and xdotool look at and click the game's
-# window under Wine.
+# dpkg-dev unpacks Qt's source package, and Qt's build runs a Perl script that needs more than
+# perl-base; ImageMagick and xdotool look at and click the game's window under Wine.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix dpkg-dev patch ninja-build
+  g++-mingw-w64-x86-64-posix dpkg-dev patch perl ninja-build
   googletest
   wine64 nsis
   xvfb imagemagick xdotool
