@@ -3,6 +3,7 @@
 #   start_windows_game EXE         starts the game in WINEPREFIX; sets GAME_PID and GAME_WINDOW
 #   click_in_game X Y              a left click at (X, Y) of the window's client area
 #   wait_for_box                   waits for a message box of the game to open; sets BOX_WINDOW
+#   screenshot_game PNG            takes a screenshot and checks that the window shows itself
 #   close_game                     closes the window as a player would and checks the exit code
 #   fail TEXT                      says what went wrong and ends the script
 #   require_display                fails unless DISPLAY names a display
@@ -41,6 +42,18 @@ start_windows_game() {
 click_in_game() {
   xdotool mousemove --window "$GAME_WINDOW" "$1" "$2" click 1
   sleep 0.3
+}
+
+# A window that did not draw would leave its place on the screen black, as the virtual display
+# starts; the window's face is a light grey.
+screenshot_game() {
+  local png=$1 geometry brightness
+  import -window root "$png"
+  geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW" |
+    awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { v[$1] = $2 } END { print v["WIDTH"] "x" v["HEIGHT"] "+" v["X"] "+" v["Y"] }')
+  brightness=$(convert "$png" -crop "$geometry" -colorspace Gray -format '%[fx:round(100*mean)]' info:)
+  [[ $brightness -ge 50 ]] ||
+    fail "the game's window ($geometry) is dark in $png ($brightness % bright): it did not draw"
 }
 
 # Every box of the game is titled after the program file, "Misere".

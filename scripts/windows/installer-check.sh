@@ -34,7 +34,7 @@ wine64 reg query "$uninstall_key" /v DisplayIcon | grep -q 'misere.exe' ||
   fail "the installed programs show no icon of the game"
 
 start_windows_game 'C:\Program Files\Misere Heaps\misere.exe'
-import -window root "${installer%.exe}-installed.png"
+screenshot_game "${installer%.exe}-installed.png"
 close_game
 
 wine64 "C:\\Program Files\\Misere Heaps\\Uninstall.exe" /S

@@ -27,7 +27,7 @@ for row_centre in 71 142 213 284 355; do
   click_in_game 45 "$row_centre"
 done
 wait_for_box
-import -window root "${zip%.zip}-played.png"
+screenshot_game "${zip%.zip}-played.png"
 xdotool key --window "$BOX_WINDOW" Return
 sleep 0.5
 close_game
