@@ -11,18 +11,14 @@ constexpr int kGrundyLineX = 30;
 constexpr int kGrundyLineY = 400;
 constexpr int kGrundyLineSizes = 99;
 
-struct Cell {
-  int Left, Top, Right, Bottom;
-};
-
-Cell CellOf(const misere::GameState& state, int heap, int token) {
-  const int centre = state.RowTop + heap * state.RowHeight;
-  const int half = state.RowHeight / 4;
-  return {state.LeftMargin + token * state.TokenWidth, centre - half,
-          state.LeftMargin + (token + 1) * state.TokenWidth, centre + half};
-}
-
 }  // namespace
+
+Cell TokenCell(const misere::GameState& state, Token at) {
+  const int centre = state.RowTop + at.Heap * state.RowHeight;
+  const int half = state.RowHeight / 4;
+  return {state.LeftMargin + at.Index * state.TokenWidth, centre - half,
+          state.LeftMargin + (at.Index + 1) * state.TokenWidth, centre + half};
+}
 
 void ComputeLayout(misere::GameState& state) {
   const int heaps = misere::RequireWellFormedSetUp(state) ? state.HeapCount : 0;
@@ -51,7 +47,7 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
   canvas.Rectangle(0, 0, kBoardWidth, kBoardHeight);
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
-      const Cell cell = CellOf(state, heap, token);
+      const Cell cell = TokenCell(state, {heap, token});
       canvas.Brush.Color = TColor::clWhite;
       canvas.Ellipse(cell.Left, cell.Top, cell.Right, cell.Bottom);
     }
@@ -65,7 +61,7 @@ std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
   if (!misere::RequireWellFormed(state)) return std::nullopt;
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
-      const Cell cell = CellOf(state, heap, token);
+      const Cell cell = TokenCell(state, {heap, token});
       if (cell.Left < X && X < cell.Right && cell.Top < Y && Y < cell.Bottom) {
         return Token{heap, token};
       }

@@ -22,6 +22,13 @@ struct Token {
 // checked before it is stored. Debug builds assert it; release builds treat a malformed position
 // as an empty board: no layout rows, nothing drawn, nothing hit.
 
+// Token Index of heap Heap covers Left..Right-1 and Top..Bottom-1: a quarter row above and
+// below the row's centre line, TokenWidth wide. The cells of a row touch.
+struct Cell {
+  int Left, Top, Right, Bottom;
+};
+Cell TokenCell(const misere::GameState& state, Token at);
+
 // Sets the row positions and token width from HeapCount and InitialHeaps.
 void ComputeLayout(misere::GameState& state);
 

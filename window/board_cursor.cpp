@@ -64,11 +64,8 @@ void BoardCursor::Settle(const misere::GameState& state) {
 }
 
 QRect CellRect(const misere::GameState& state, Token at) {
-  // The cell as the board draws it: a quarter row above and below the row's centre line.
-  const int centre = state.RowTop + at.Heap * state.RowHeight;
-  const int half = state.RowHeight / 4;
-  return QRect(QPoint(state.LeftMargin + at.Index * state.TokenWidth, centre - half),
-               QPoint(state.LeftMargin + (at.Index + 1) * state.TokenWidth, centre + half));
+  const Cell cell = TokenCell(state, at);
+  return QRect(QPoint(cell.Left, cell.Top), QPoint(cell.Right, cell.Bottom));
 }
 
 QString CursorText(const misere::GameState& state, Token at) {
