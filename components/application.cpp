@@ -19,7 +19,7 @@ int TApplication::Run() {
   if (forms_.empty()) return 0;
   forms_.front()->show();
   // Over the window, where Windows shows the warning.
-  if (japaneseFontMissing_) WarnJapaneseFontMissing(forms_.front().get());
+  if (japaneseFontMissing_) WarnJapaneseFontMissing(*forms_.front());
   return QApplication::exec();
 }
 

@@ -36,6 +36,10 @@ void ShowMessage(QWidget& owner, const QString& text) {
   ShowModalBox(&owner, QMessageBox::NoIcon, text);
 }
 
+void ShowWarning(QWidget& owner, const QString& text) {
+  ShowModalBox(&owner, QMessageBox::Warning, text);
+}
+
 void ShowErrorBox(QWidget* owner, const QString& message) {
   ShowModalBox(owner, QMessageBox::Critical, ErrorBoxText(message));
 }

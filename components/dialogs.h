@@ -15,6 +15,9 @@ class QWidget;
 // Modal box with the text and an OK button, over owner's window; returns once it is closed.
 void ShowMessage(QWidget& owner, const QString& text);
 
+// The same with a warning icon.
+void ShowWarning(QWidget& owner, const QString& text);
+
 // Modal error box for an exception's message, with a full stop appended unless the message is
 // empty or already ends in a full stop or a character that sorts before it. The owner is null only
 // when no window exists yet: start-up failed before it was made.

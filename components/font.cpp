@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
 
@@ -30,16 +29,14 @@ bool JapaneseFontAvailable() {
   return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
 }
 
-void WarnJapaneseFontMissing([[maybe_unused]] QWidget* window) {
+void WarnJapaneseFontMissing([[maybe_unused]] QWidget& window) {
   const QString emptyBoxes = QStringLiteral(
       "No font with Japanese glyphs is installed, so Japanese captions and messages will show as "
       "empty boxes.");
 #ifdef Q_OS_WIN
-  QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                  emptyBoxes + QStringLiteral(" Add one in Windows' settings, for example the "
-                                              "optional feature \"Japanese Supplemental Fonts\"."),
-                  QMessageBox::Ok, window);
-  box.exec();
+  ShowWarning(window, emptyBoxes + QStringLiteral(" Add one in Windows' settings, for example the "
+                                                  "optional feature \"Japanese Supplemental "
+                                                  "Fonts\"."));
 #else
   std::cerr << qPrintable(emptyBoxes)
             << " Install one, for example the fonts-ipafont-gothic package.\n";

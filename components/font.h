@@ -25,4 +25,4 @@ bool JapaneseFontAvailable();
 // Tells the user that no Japanese face is installed, and how to get one. On Windows a program
 // with a window has no console, so this is a warning box over the window; elsewhere a line on
 // standard error, which the desktop's log or the terminal keeps.
-void WarnJapaneseFontMissing(QWidget* window);
+void WarnJapaneseFontMissing(QWidget& window);

@@ -2,18 +2,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "expected_texts.h"
 #include "font.h"
 #include "form.h"
 #include "message_box_catcher.h"
 #include "test_classes.h"
-
-namespace {
-
-const QString kEmptyBoxes = QStringLiteral(
-    "No font with Japanese glyphs is installed, so Japanese captions and messages will show as "
-    "empty boxes.");
-
-}  // namespace
 
 // Where the warning of a missing Japanese face reaches the user: a program with a window has no
 // console on Windows, so there it must be a box over the window, never a line nobody reads.
@@ -26,22 +19,18 @@ class FontWarning : public QObject {
     MessageBoxCatcher catcher;
     std::ostringstream errors;
     auto* const standardError = std::cerr.rdbuf(errors.rdbuf());
-    WarnJapaneseFontMissing(&window);
+    WarnJapaneseFontMissing(window);
     std::cerr.rdbuf(standardError);
 #ifdef Q_OS_WIN
     QCOMPARE(catcher.Boxes().size(), std::size_t{1});
     QCOMPARE(catcher.Boxes()[0].Icon, QMessageBox::Warning);
-    QCOMPARE(catcher.Boxes()[0].Text,
-             kEmptyBoxes + QStringLiteral(" Add one in Windows' settings, for example the optional "
-                                          "feature \"Japanese Supplemental Fonts\"."));
+    QCOMPARE(catcher.Boxes()[0].Text, kNoJapaneseFontOnWindows);
     QCOMPARE(catcher.Boxes()[0].Parent, &window);
     QVERIFY(catcher.Boxes()[0].OverParent);
     QVERIFY(errors.str().empty());
 #else
     QVERIFY(catcher.Boxes().empty());
-    QCOMPARE(QString::fromStdString(errors.str()),
-             kEmptyBoxes +
-                 QStringLiteral(" Install one, for example the fonts-ipafont-gothic package.\n"));
+    QCOMPARE(QString::fromStdString(errors.str()), kNoJapaneseFontElsewhere);
 #endif
   }
 };

@@ -25,3 +25,16 @@ inline const QString kBoardName = QStringLiteral("盤面");
 inline QString CursorAt(int heap, int token, int heapSize) {
   return QStringLiteral("山%1 %2/%3").arg(heap).arg(token).arg(heapSize);
 }
+
+// The warning of a missing Japanese face: a box over the window on Windows, where a program with a
+// window has no console, and a line on standard error elsewhere.
+inline const QString kNoJapaneseFont = QStringLiteral(
+    "No font with Japanese glyphs is installed, so Japanese captions and messages will show as "
+    "empty boxes.");
+inline const QString kNoJapaneseFontOnWindows =
+    kNoJapaneseFont + QStringLiteral(
+                          " Add one in Windows' settings, for example the optional "
+                          "feature \"Japanese Supplemental Fonts\".");
+inline const QString kNoJapaneseFontElsewhere =
+    kNoJapaneseFont +
+    QStringLiteral(" Install one, for example the fonts-ipafont-gothic package.\n");
