@@ -30,7 +30,7 @@ cmake --build --preset windows
 # The tests that use the Windows platform plugin draw on a display; the others are offscreen.
 own_runtime_dir=$(mktemp -d)
 export XDG_RUNTIME_DIR=$own_runtime_dir
-trap 'WINEPREFIX=$WINE_TEST_PREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+trap 'WINEPREFIX=$WINE_TEST_PREFIX wineserver -k 2>/dev/null || true
   stop_virtual_display; rm -rf "$own_runtime_dir"' EXIT
 start_virtual_display "$own_runtime_dir/xvfb.log"
 
@@ -40,10 +40,10 @@ step "Tests under Wine"
 # a Windows program under Wine finishes its work but does not exit; the windows test preset runs
 # a test that times out once more.
 export WINEPREFIX=$WINE_TEST_PREFIX
-/usr/lib/wine/wineserver -p
+wineserver -p
 wine64 cmd /c exit
 ctest --preset windows
-/usr/lib/wine/wineserver -k || true
+wineserver -k || true
 unset WINEPREFIX
 
 step "The zip and the installer"

@@ -1,5 +1,6 @@
 # Wine prefixes for the Windows build's tests. Sourced, not run:
 #   wine64 ARGS...              Debian's 64-bit Wine, which is not on PATH
+#   wineserver ARGS...          its server, for the prefix in WINEPREFIX
 #   new_wine_prefix DIR         makes a prefix in DIR as a fresh Windows 10 machine would be, with
 #                               the fonts the game asks for; about 20 s
 #   new_scratch_wine_prefix     the same in a new temporary folder, ended and removed when the
@@ -14,6 +15,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 
 wine64() {
   /usr/lib/wine/wine64 "$@"
+}
+
+wineserver() {
+  /usr/lib/wine/wineserver "$@"
 }
 
 # Debian's Wine does not load the fonts of fonts-wine by itself: Tahoma, a system face on Windows,
@@ -32,19 +37,19 @@ new_wine_prefix() {
   # A new prefix says it is Windows 7.
   wine64 winecfg /v win10 >/dev/null 2>&1
   cp "${wine_prefix_fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
-  /usr/lib/wine/wineserver -w
+  wineserver -w
 }
 
 new_scratch_wine_prefix() {
   scratch_wine_folder=$(mktemp -d)
-  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch_wine_folder"' EXIT
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch_wine_folder"' EXIT
   new_wine_prefix "$scratch_wine_folder/wine"
 }
 
 ensure_test_wine_prefix() {
   local key
   key=$({
-    /usr/lib/wine/wine64 --version
+    wine64 --version
     cat "${BASH_SOURCE[0]}"
   } | sha256sum | cut -c1-16)
   WINE_TEST_PREFIX=$wine_cache/wine-tests-$key
@@ -60,6 +65,6 @@ ensure_test_wine_prefix() {
   # when told to; the offscreen platform reads its fonts from one folder.
   wine64 reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
   wine64 reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f >/dev/null
-  /usr/lib/wine/wineserver -w
+  wineserver -w
   touch "$WINE_TEST_PREFIX/.complete"
 }

@@ -25,7 +25,7 @@ files_of_prefix() {
 before=$(files_of_prefix)
 
 wine64 "$installer" /S
-/usr/lib/wine/wineserver -w
+wineserver -w
 [[ -f $game_folder/misere.exe ]] || fail "the silent install put no misere.exe in $game_folder"
 [[ -f $menu_entry ]] || fail "no Start-menu entry $menu_entry"
 wine64 reg query "$uninstall_key" /v DisplayName | grep -q 'Misere Subtraction Game & Nim' ||
@@ -39,7 +39,7 @@ close_game
 
 wine64 "C:\\Program Files\\Misere Heaps\\Uninstall.exe" /S
 # The uninstaller copies itself away and runs from there; wait for that copy too.
-/usr/lib/wine/wineserver -w
+wineserver -w
 left=$(diff <(echo "$before") <(files_of_prefix) || true)
 [[ -z $left ]] || fail "the uninstaller left files behind: $left"
 if wine64 reg query "$uninstall_key" >/dev/null 2>&1; then
