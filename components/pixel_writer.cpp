@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -71,17 +72,18 @@ void PixelWriter::Tokens(std::span<const int> edges, int top, int bottom, int pe
   if (edges.size() < 2) return;
   const bool repeats =
       SameWidths(edges) && edges.size() > 2 && edges.front() >= 0 && edges.back() <= width_;
-  // The cells of a row are equally wide in logical pixels, so in device pixels they differ by
-  // one at most.
+  // At a fractional ratio the cells of a row differ in width, in any order: each cell takes the
+  // raster of its own width.
   const int height = bottom - top + 1;
-  const int narrow = edges[1] - edges[0];
-  const TokenRaster* sized[2] = {&rasters.Get(narrow, height, pen),
-                                 &rasters.Get(narrow + 1, height, pen)};
+  std::vector<const TokenRaster*> cellRasters;
+  cellRasters.reserve(edges.size() - 1);
+  for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+    cellRasters.push_back(&rasters.Get(edges[k + 1] - edges[k], height, pen));
+  }
   for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
-    if (repeats && RepeatedTokens(y, edges, sized[0]->Line(y - top), fill)) continue;
-    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
-      const int wider = edges[k + 1] - edges[k] - narrow;
-      Token(y, edges[k], sized[wider]->Line(y - top), fill);
+    if (repeats && RepeatedTokens(y, edges, cellRasters.front()->Line(y - top), fill)) continue;
+    for (std::size_t k = 0; k < cellRasters.size(); ++k) {
+      Token(y, edges[k], cellRasters[k]->Line(y - top), fill);
     }
   }
 }
