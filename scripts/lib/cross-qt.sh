@@ -7,7 +7,7 @@
 # the configure options below, our patch and the toolchain file. A change of any of them builds a
 # new one beside the old.
 
-cross_qt_cache=${MISERE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/misere-heaps}
+source scripts/lib/qt-source.sh
 cross_qt_patch=packaging/windows/qtbase-windows-plugin-without-direct2d.patch
 cross_qt_toolchain=cmake/mingw-w64-x86_64.cmake
 
@@ -26,18 +26,14 @@ cross_qt_options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
-cross_qt_version() {
-  dpkg-query -W -f='${Version}' qt6-base-dev
-}
-
 cross_qt_prefix() {
   local key
   key=$({
-    cross_qt_version
+    qt_source_version
     printf '%s\n' "${cross_qt_options[@]}"
     cat "$cross_qt_patch" "$cross_qt_toolchain"
   } | sha256sum | cut -c1-16)
-  echo "$cross_qt_cache/qt-$(cross_qt_version | cut -d+ -f1)-mingw-$key"
+  echo "$misere_cache/qt-$(qt_source_version | cut -d+ -f1)-mingw-$key"
 }
 
 ensure_cross_qt() {
@@ -50,9 +46,9 @@ ensure_cross_qt() {
   local work=$CROSS_QT.work
   rm -rf "$work" "$CROSS_QT"
   mkdir -p "$work"
-  cross_qt_fetch_source "$work"
-  local source
-  source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+  ensure_qt_source
+  local source=$work/qt6-base
+  cp -a "$QT_SOURCE" "$source"
   patch -d "$source" -p1 --forward <"$cross_qt_patch"
   cmake -S "$source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/$cross_qt_toolchain" \
@@ -68,24 +64,6 @@ ensure_cross_qt() {
   rm -rf "$work"
 }
 
-# apt-get source needs deb-src entries. The machine's own apt configuration stays as it is: this
-# one download reads a private copy of its sources, turned into deb-src, with lists of its own.
-cross_qt_fetch_source() {
-  local work=$1 apt=$1/apt file
-  mkdir -p "$apt/sources" "$apt/lists/partial"
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] || continue
-    case $file in
-      *.sources) sed -E 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources/${file##*/}" ;;
-      *.list) sed -nE 's/^deb[[:space:]]/deb-src /p' "$file" >"$apt/sources/${file##*/}" ;;
-    esac
-  done
-  local options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources"
-    -o Dir::State::Lists="$apt/lists" -qq)
-  apt-get "${options[@]}" update
-  (cd "$work" && apt-get "${options[@]}" source "qt6-base=$(cross_qt_version)")
-}
-
 # What the Windows packages carry beside Qt's DLLs: Qt's licence (the LGPL, which builds on the
 # GPL's text), the licences of the libraries bundled into those DLLs, and where the source and
 # the options came from, so that a player can rebuild them.
@@ -99,7 +77,7 @@ cross_qt_record_licences() {
     done
   done
   {
-    echo "Debian source package: qt6-base $(cross_qt_version)"
+    echo "Debian source package: qt6-base $(qt_source_version)"
     echo "Patch: $cross_qt_patch"
     echo "Configure options: ${cross_qt_options[*]}"
   } >"$CROSS_QT/source.txt"

@@ -1,0 +1,50 @@
+# Debian's own qt6-base source package, at the version of the host's qt6-base-dev, fetched once
+# per machine and kept unpacked and unpatched beside the Qt builds made from it. Sourced:
+#   misere_cache         the per-machine cache folder of the project
+#   qt_source_version    the version of the host's qt6-base-dev, such as 6.4.2+dfsg-10
+#   ensure_qt_source     sets QT_SOURCE to the unpacked source, fetching it first when missing
+#
+# A build that patches the source works on a copy; one that does not may build from QT_SOURCE
+# directly, out of tree.
+
+misere_cache=${MISERE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/misere-heaps}
+
+qt_source_version() {
+  dpkg-query -W -f='${Version}' qt6-base-dev
+}
+
+ensure_qt_source() {
+  local version
+  version=$(qt_source_version)
+  QT_SOURCE=$misere_cache/qt6-base-source-$version
+  [[ -f $QT_SOURCE/.complete ]] && return 0
+  echo "Qt's source: not cached; fetching qt6-base $version"
+  local work=$QT_SOURCE.work
+  rm -rf "$work" "$QT_SOURCE"
+  mkdir -p "$work"
+  qt_source_fetch "$work" "$version"
+  local unpacked
+  unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+  [[ -n $unpacked ]] || { echo "qt6-base $version: no source folder after the fetch" >&2; return 1; }
+  mv "$unpacked" "$QT_SOURCE"
+  touch "$QT_SOURCE/.complete"
+  rm -rf "$work"
+}
+
+# apt-get source needs deb-src entries. The machine's own apt configuration stays as it is: this
+# one download reads a private copy of its sources, turned into deb-src, with lists of its own.
+qt_source_fetch() {
+  local work=$1 version=$2 apt=$1/apt file
+  mkdir -p "$apt/sources" "$apt/lists/partial"
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    case $file in
+      *.sources) sed -E 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources/${file##*/}" ;;
+      *.list) sed -nE 's/^deb[[:space:]]/deb-src /p' "$file" >"$apt/sources/${file##*/}" ;;
+    esac
+  done
+  local options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources"
+    -o Dir::State::Lists="$apt/lists" -qq)
+  apt-get "${options[@]}" update
+  (cd "$work" && apt-get "${options[@]}" source "qt6-base=$version")
+}
