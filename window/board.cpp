@@ -34,8 +34,15 @@ void ComputeLayout(misere::GameState& state) {
 
 QString GrundyLine(const misere::GameState& state) {
   QString line = QStringLiteral("0.");
+  line.reserve(2 + 2 * kGrundyLineSizes + 30);
   for (int size = 1; size <= kGrundyLineSizes; ++size) {
-    line += QString::number(state.GrundyTable[size]);
+    // Nearly every value is one digit, appended as a character: the line is built at every paint.
+    const int value = state.GrundyTable[size];
+    if (value >= 0 && value < 10) {
+      line += QChar(u'0' + value);
+    } else {
+      line += QString::number(value);
+    }
     if (size % 5 == 0) line += u' ';
     if (size % 10 == 0) line += u' ';
   }
