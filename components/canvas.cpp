@@ -14,6 +14,13 @@ QRect BoxOf(int X1, int Y1, int X2, int Y2) {
   return QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
 }
 
+// Whether every pixel of box, which is not empty, lies in area. Asked for every token of a board,
+// so written out here rather than through QRect::contains, which Qt does not inline.
+bool Holds(const QRect& area, const QRect& box) {
+  return area.left() <= box.left() && box.right() <= area.right() && area.top() <= box.top() &&
+         box.bottom() <= area.bottom();
+}
+
 }  // namespace
 
 TCanvas::TCanvas(QSize size, std::function<void(const QRect& area)> changed)
@@ -64,7 +71,7 @@ bool TCanvas::JoinsLastRow(const Shape& shape) const {
 void TCanvas::DropCoveredBy(const QRect& box) {
   std::size_t kept = 0, keptPainted = 0;
   for (std::size_t k = 0; k < shapes_.size(); ++k) {
-    if (box.contains(shapes_[k].Box)) continue;
+    if (Holds(box, shapes_[k].Box)) continue;
     if (k < paintedCount_) ++keptPainted;
     if (kept != k) shapes_[kept] = std::move(shapes_[k]);
     ++kept;
@@ -75,7 +82,7 @@ void TCanvas::DropCoveredBy(const QRect& box) {
 
 void TCanvas::Tell(const QRect& area) {
   if (!changed_) return;
-  if (std::ranges::any_of(told_, [&](const QRect& told) { return told.contains(area); })) return;
+  if (std::ranges::any_of(told_, [&](const QRect& told) { return Holds(told, area); })) return;
   told_.push_back(area);
   changed_(area);
 }
