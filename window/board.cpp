@@ -16,8 +16,10 @@ constexpr int kGrundyLineSizes = 99;
 Cell TokenCell(const misere::GameState& state, Token at) {
   const int centre = state.RowTop + at.Heap * state.RowHeight;
   const int half = state.RowHeight / 4;
-  return {state.LeftMargin + at.Index * state.TokenWidth, centre - half,
-          state.LeftMargin + (at.Index + 1) * state.TokenWidth, centre + half};
+  return {.X1 = state.LeftMargin + at.Index * state.TokenWidth,
+          .Y1 = centre - half,
+          .X2 = state.LeftMargin + (at.Index + 1) * state.TokenWidth,
+          .Y2 = centre + half};
 }
 
 void ComputeLayout(misere::GameState& state) {
@@ -56,7 +58,7 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = TokenCell(state, {heap, token});
       canvas.Brush.Color = TColor::clWhite;
-      canvas.Ellipse(cell.Left, cell.Top, cell.Right, cell.Bottom);
+      canvas.Ellipse(cell.X1, cell.Y1, cell.X2, cell.Y2);
     }
   }
   if (variant == misere::RuleVariant::MisereSubtraction) {
@@ -69,7 +71,7 @@ std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = TokenCell(state, {heap, token});
-      if (cell.Left < X && X < cell.Right && cell.Top < Y && Y < cell.Bottom) {
+      if (cell.X1 < X && X < cell.X2 && cell.Y1 < Y && Y < cell.Y2) {
         return Token{heap, token};
       }
     }
