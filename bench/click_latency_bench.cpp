@@ -2,7 +2,7 @@
 // form->repaint(), on the real window on the offscreen platform, against one repaint that draws
 // the board and shows it. The two are measured in turn and the ratio of their medians printed.
 // Clicks that end a game open a message box and are left out; the game then starts again with
-// PLAY. The program runs itself once at display scaling 1 and once at 2.
+// PLAY. The program runs itself at display scaling 1, 1.25 and 2.
 //
 //   click_latency_bench [CLICKS]    (default 2000 per set-up)
 
@@ -172,7 +172,7 @@ int main(int argc, char* argv[]) {
   if (!std::getenv("MISERE_BENCH_SCALED")) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int failed = 0;
-    for (const char* factor : {"1", "2"}) failed |= RunScaled(factor, argv);
+    for (const char* factor : {"1", "1.25", "2"}) failed |= RunScaled(factor, argv);
     return failed;
   }
   QApplication application(argc, argv);

@@ -1,21 +1,24 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
-#include <QHashFunctions>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "pixel_writer.h"
 
 namespace {
 
-// Below this many shapes shown, repeats are never looked for: a board is a few dozen shapes.
-constexpr std::size_t kCompactionFloor = 64;
-
 QRect BoxOf(int X1, int Y1, int X2, int Y2) {
   return QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
+}
+
+// Whether every pixel of box, which is not empty, lies in area. Asked for every token of a board,
+// so written out here rather than through QRect::contains, which Qt does not inline.
+bool Holds(const QRect& area, const QRect& box) {
+  return area.left() <= box.left() && box.right() <= area.right() && area.top() <= box.top() &&
+         box.bottom() <= area.bottom();
 }
 
 }  // namespace
@@ -24,55 +27,73 @@ TCanvas::TCanvas(QSize size, std::function<void(const QRect& area)> changed)
     : size_(size), changed_(std::move(changed)) {}
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  Add({Shape::Kind::Rectangle, BoxOf(X1, Y1, X2, Y2), Brush.Color, 0, std::nullopt});
+  Add({ShapeKind::Rectangle, BoxOf(X1, Y1, X2, Y2), Brush.Color, 0, std::nullopt});
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   const QRect box = BoxOf(X1, Y1, X2, Y2);
-  Add({Shape::Kind::Ellipses, box, Brush.Color, box.width(), std::nullopt});
+  Add({ShapeKind::Ellipses, box, Brush.Color, box.width(), std::nullopt});
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
-  if (Text != measured_.Text || Font != measured_.Font || measuredBand_.isNull()) {
+  if (Text != measured_.Run.Text || Font != measured_.Run.Font || !measured_.Band.isValid()) {
     const QFontMetrics metrics(Font);
-    measured_ = {Text, Font, metrics.ascent()};
-    measuredBand_ = QSize(metrics.horizontalAdvance(Text), metrics.height());
+    measured_ = {{Text, Font, metrics.ascent()},
+                 QSize(metrics.horizontalAdvance(Text), metrics.height())};
   }
-  Add({Shape::Kind::Text, QRect(QPoint(X, Y), measuredBand_), Brush.Color, 0, measured_});
+  Add({ShapeKind::Text, QRect(QPoint(X, Y), measured_.Band), Brush.Color, 0, measured_.Run});
 }
 
-// An ellipse whose cell continues the row of ellipses recorded last: same height, width and
-// brush, starting where the row ends.
-bool TCanvas::JoinsRow(const Shape& shape) const {
-  if (pending_.empty() || shape.Kind != Shape::Kind::Ellipses) return false;
-  const Shape& row = pending_.back();
-  return row.Kind == Shape::Kind::Ellipses && row.Brush == shape.Brush &&
-         row.CellWidth == shape.CellWidth && row.Box.top() == shape.Box.top() &&
-         row.Box.bottom() == shape.Box.bottom() && row.Box.right() + 1 == shape.Box.left();
+void TCanvas::Add(Shape&& shape) {
+  // A shape of no pixels paints nothing and hides nothing.
+  if (shape.Box.isEmpty()) return;
+  Tell(shape.Box);
+  if (JoinsLastRow(shape)) {
+    shapes_.back().Box.setRight(shape.Box.right());
+    return;
+  }
+  if (shape.Kind == ShapeKind::Rectangle) DropCoveredBy(shape.Box);
+  shapes_.push_back(std::move(shape));
 }
 
-void TCanvas::Add(Shape shape) {
-  const QRect reach = shape.Box;
-  if (JoinsRow(shape)) {
-    pending_.back().Box.setRight(shape.Box.right());
-  } else {
-    pending_.push_back(std::move(shape));
+// An ellipse whose cell continues the row of ellipses added last, not yet painted: same height,
+// width and brush, starting where the row ends.
+bool TCanvas::JoinsLastRow(const Shape& shape) const {
+  if (shape.Kind != ShapeKind::Ellipses || shapes_.size() == paintedCount_) return false;
+  const Shape& row = shapes_.back();
+  return row.Kind == ShapeKind::Ellipses && row.Box.right() + 1 == shape.Box.left() &&
+         row.Box.top() == shape.Box.top() && row.Box.bottom() == shape.Box.bottom() &&
+         row.CellWidth == shape.CellWidth && row.Brush == shape.Brush;
+}
+
+// A rectangle paints every pixel of its box whatever lay there, so the shapes inside it no longer
+// show. Those already painted stay in the image until the rectangle is painted over them.
+void TCanvas::DropCoveredBy(const QRect& box) {
+  std::size_t kept = 0, keptPainted = 0;
+  for (std::size_t k = 0; k < shapes_.size(); ++k) {
+    if (Holds(box, shapes_[k].Box)) continue;
+    if (k < paintedCount_) ++keptPainted;
+    if (kept != k) shapes_[kept] = std::move(shapes_[k]);
+    ++kept;
   }
-  if (pendingReach_.contains(reach)) return;
-  pendingReach_ |= reach;
-  if (changed_) changed_(pendingReach_);
+  shapes_.resize(kept);
+  paintedCount_ = keptPainted;
+}
+
+void TCanvas::Tell(const QRect& area) {
+  if (!changed_) return;
+  if (std::ranges::any_of(told_, [&](const QRect& told) { return Holds(told, area); })) return;
+  told_.push_back(area);
+  changed_(area);
 }
 
 void TCanvas::SetPixelRatio(qreal ratio) {
   if (ratio == ratio_) return;
   ratio_ = ratio;
-  // Made again at the new size when it is next looked at, with everything it showed drawn anew.
+  // Made again at the new size when it is next looked at, with every shape painted anew.
   image_ = QImage();
-  if (shown_.empty()) return;
-  pending_.insert(pending_.begin(), shown_.begin(), shown_.end());
-  shown_.clear();
-  pendingReach_ = QRect(QPoint(0, 0), size_);
-  if (changed_) changed_(pendingReach_);
+  paintedCount_ = 0;
+  if (!shapes_.empty()) Tell(QRect(QPoint(0, 0), size_));
 }
 
 const QImage& TCanvas::Image() {
@@ -82,98 +103,31 @@ const QImage& TCanvas::Image() {
     image_.fill(Qt::transparent);
     image_.setDevicePixelRatio(ratio_);
   }
-  if (RepeatsShown()) pending_.clear();
-  if (!pending_.empty()) Update();
-  pendingReach_ = QRect();
+  for (; paintedCount_ < shapes_.size(); ++paintedCount_) Paint(shapes_[paintedCount_]);
+  told_.clear();
   return image_;
-}
-
-// Paints what the recorded shapes change, and keeps what the image then shows.
-void TCanvas::Update() {
-  std::vector<Entry> visible = Visible();
-  if (visible.size() > 2 * compacted_ + kCompactionFloor) {
-    DropRepeated(visible);
-    compacted_ = visible.size();
-  }
-  std::ranges::reverse(visible);
-  // Shapes that leave visible exactly what the image shows change nothing either.
-  const bool unchanged = std::ranges::equal(
-      visible, shown_,
-      [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
-  if (!unchanged) PaintFresh(visible);
-  std::vector<Shape> now;
-  now.reserve(visible.size());
-  for (const Entry& entry : visible) now.push_back(*entry.shape);
-  shown_ = std::move(now);
-  pending_.clear();
-}
-
-// Every shape paints the same pixels whatever lies under it, so shapes that repeat the last ones
-// the image shows change nothing: each pixel they touch was last painted by the same shape.
-bool TCanvas::RepeatsShown() const {
-  return pending_.size() <= shown_.size() &&
-         std::equal(pending_.begin(), pending_.end(), shown_.end() - pending_.size());
-}
-
-// What stays visible once the recorded shapes are drawn, latest first: every shape that no later
-// rectangle covers, since a rectangle paints every pixel of its box whatever was there.
-std::vector<TCanvas::Entry> TCanvas::Visible() const {
-  std::vector<Entry> visible;
-  std::vector<QRect> covers;
-  const auto consider = [&](const Shape& shape, bool fresh) {
-    const bool covered =
-        std::ranges::any_of(covers, [&](const QRect& cover) { return cover.contains(shape.Box); });
-    if (covered) return;
-    visible.push_back({&shape, fresh});
-    if (shape.Kind == Shape::Kind::Rectangle) covers.push_back(shape.Box);
-  };
-  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) consider(*it, true);
-  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) consider(*it, false);
-  return visible;
-}
-
-// Drops every shape that a later identical shape paints over again. Rarely needed: only shapes
-// drawn again and again with no rectangle over them would pile up.
-void TCanvas::DropRepeated(std::vector<Entry>& latestFirst) {
-  std::unordered_map<std::size_t, const Shape*> seen;
-  std::erase_if(latestFirst, [&](const Entry& entry) {
-    const Shape& shape = *entry.shape;
-    const std::size_t key =
-        qHashMulti(0, static_cast<int>(shape.Kind), shape.Box.left(), shape.Box.top(),
-                   shape.Box.width(), shape.Box.height(), static_cast<int>(shape.Brush));
-    const auto [at, added] = seen.try_emplace(key, &shape);
-    return !added && *at->second == shape;
-  });
-}
-
-// The shapes the image lacks, oldest first; what lies under them is already there.
-void TCanvas::PaintFresh(const std::vector<Entry>& visible) {
-  rasters_.Trim();
-  for (const Entry& entry : visible) {
-    if (entry.fresh) Paint(*entry.shape);
-  }
 }
 
 void TCanvas::Paint(const Shape& shape) {
   switch (shape.Kind) {
-    case Shape::Kind::Rectangle:
+    case ShapeKind::Rectangle:
       PixelWriter(image_).Box(DeviceBox(shape.Box), Pen(), ToQColor(shape.Brush).rgb());
       break;
-    case Shape::Kind::Ellipses:
+    case ShapeKind::Ellipses:
       PaintEllipses(shape);
       break;
-    case Shape::Kind::Text:
+    case ShapeKind::Text:
       PaintText(shape);
       break;
   }
 }
 
 void TCanvas::PaintEllipses(const Shape& shape) {
-  if (shape.Box.isEmpty()) return;
   std::vector<int> edges;
   for (int left = shape.Box.left(); left <= shape.Box.right() + 1; left += shape.CellWidth) {
     edges.push_back(Device(left));
   }
+  rasters_.Trim();
   PixelWriter(image_).Tokens(edges, Device(shape.Box.top()), Device(shape.Box.bottom() + 1) - 1,
                              Pen(), ToQColor(shape.Brush).rgb(), rasters_);
 }
@@ -181,22 +135,24 @@ void TCanvas::PaintEllipses(const Shape& shape) {
 // The band is filled here rather than by Qt, whose band at a scale follows the scaled font's own
 // metrics; kept to its band, the text then paints the same pixels whatever lies under it, even
 // where a glyph's smoothed edge would stand out of the band. The glyphs are drawn through the
-// scale, so that they are made at the device's resolution.
+// scale, so that they are made at the device's resolution. Their pixels depend on the whole
+// shape, the place included (at a fractional ratio the glyphs fall differently on the device's
+// pixels), and on the ratio: so is the last text's band kept.
 void TCanvas::PaintText(const Shape& shape) {
   const QRect device = DeviceBox(shape.Box);
-  if (!(band_.Of == shape && band_.Ratio == ratio_)) {
-    QImage pixels(device.size(), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(ToQColor(shape.Brush));
-    QPainter painter(&pixels);
+  if (!(textPixels_.Drawn == shape && textPixels_.Ratio == ratio_)) {
+    QImage band(device.size(), QImage::Format_ARGB32_Premultiplied);
+    band.fill(ToQColor(shape.Brush));
+    QPainter painter(&band);
     painter.translate(-device.topLeft());
     painter.scale(ratio_, ratio_);
-    painter.setFont(shape.Text->Font);
+    painter.setFont(shape.Run->Font);
     painter.setPen(ToQColor(TColor::clWindowText));
-    painter.drawText(shape.Box.left(), shape.Box.top() + shape.Text->Ascent, shape.Text->Text);
+    painter.drawText(shape.Box.left(), shape.Box.top() + shape.Run->Ascent, shape.Run->Text);
     painter.end();
-    band_ = {shape, ratio_, std::move(pixels)};
+    textPixels_ = {shape, ratio_, std::move(band)};
   }
-  PixelWriter(image_).Copy(band_.Pixels, device.topLeft());
+  PixelWriter(image_).Copy(textPixels_.Band, device.topLeft());
 }
 
 // The first device pixel whose centre lies at or right of (below) a logical coordinate.

@@ -26,13 +26,19 @@ struct TBrush {
 // centres lie inside it, and the pen is the nearest whole number of device pixels to one logical
 // pixel. An ellipse is drawn as token_raster.h describes, in its box's device pixels.
 //
-// Drawing is deferred: each call records a shape, and the image is brought up to date when it is
-// next looked at. Shapes that a later rectangle covers entirely are never drawn, and drawing again
-// exactly what the image already shows costs nothing, so a handler that draws the board twice and
-// a repaint that draws it once more paint it once.
+// From Ellipse() to the screen: the call adds its box to a list of shapes, where an ellipse that
+// continues the row of ellipses added just before it joins that row, and tells the owner that the
+// box is to be shown again. When the image is next looked at, which the form does in its paint
+// event, the shapes added since are painted into it in device pixels by PixelWriter, a row of
+// tokens line by line; the form then copies the image to the screen. The list holds what the
+// image shows, oldest first, less every shape that a later rectangle covers, since a rectangle
+// paints every pixel of its box: so a handler that draws the board for a move and once more for
+// the computer's reply has the first board painted not at all, and a new pixel ratio, which
+// makes a new image, paints the list again at the new resolution.
 class TCanvas {
  public:
-  // changed(area) is told when the image no longer shows what was drawn in area.
+  // changed(area) is told of the box of each shape drawn, and of the whole canvas at a new ratio,
+  // unless an area told since the image was last looked at holds it.
   TCanvas(QSize size, std::function<void(const QRect& area)> changed);
 
   TBrush Brush;
@@ -47,47 +53,46 @@ class TCanvas {
   // Everything drawn so far, at the current pixel ratio.
   const QImage& Image();
   // Nothing was drawn yet: the image would be all transparent.
-  bool Blank() const { return shown_.empty() && pending_.empty(); }
+  bool Blank() const { return shapes_.empty(); }
 
   qreal PixelRatio() const { return ratio_; }
   // A new ratio draws everything again at the new resolution.
   void SetPixelRatio(qreal ratio);
 
  private:
-  struct Words {
+  enum class ShapeKind { Rectangle, Ellipses, Text };
+  // What a text shape writes: Text in Font, its baseline Ascent below the top of its band.
+  struct TextRun {
     QString Text;
     QFont Font;
-    int Ascent;
-    bool operator==(const Words&) const = default;
+    int Ascent = 0;
+    bool operator==(const TextRun&) const = default;
   };
   // One call, or a row of ellipses side by side: a board's row of tokens is one shape.
   struct Shape {
-    enum class Kind { Rectangle, Ellipses, Text } Kind;
+    ShapeKind Kind = ShapeKind::Rectangle;
     QRect Box;  // exactly the pixels it paints: every cell of a row, the band of a text
-    TColor Brush;
-    int CellWidth = 0;  // ellipses: Box holds Box.width() / CellWidth cells
-    std::optional<Words> Text;
+    TColor Brush = TColor::clWhite;
+    int CellWidth = 0;           // ellipses: Box holds Box.width() / CellWidth cells
+    std::optional<TextRun> Run;  // text only; a font is costly to make for every token
     bool operator==(const Shape&) const = default;
   };
-  // A shape to show, and whether the image lacks it yet.
-  struct Entry {
-    const Shape* shape;
-    bool fresh;
+  // What a text's band measures in its font, at any ratio.
+  struct TextMetrics {
+    TextRun Run;
+    QSize Band;
   };
-  // The text band last drawn, kept: a board draws the same line each time.
-  struct Band {
-    Shape Of;
+  // The pixels of a text shape at a ratio: its band, glyphs and all.
+  struct TextPixels {
+    Shape Drawn;
     qreal Ratio = 0;
-    QImage Pixels;
+    QImage Band;
   };
 
-  void Add(Shape shape);
-  bool JoinsRow(const Shape& shape) const;
-  bool RepeatsShown() const;
-  void Update();
-  std::vector<Entry> Visible() const;
-  static void DropRepeated(std::vector<Entry>& latestFirst);
-  void PaintFresh(const std::vector<Entry>& visible);
+  void Add(Shape&& shape);
+  bool JoinsLastRow(const Shape& shape) const;
+  void DropCoveredBy(const QRect& box);
+  void Tell(const QRect& area);
   void Paint(const Shape& shape);
   void PaintEllipses(const Shape& shape);
   void PaintText(const Shape& shape);
@@ -100,22 +105,16 @@ class TCanvas {
   QSize size_;
   qreal ratio_ = 1;
   QImage image_;
-  // - whom to tell which area to show again;
+  // - whom to tell which area to show again, and what it was told since the image was looked at;
   std::function<void(const QRect&)> changed_;
-  // - what the image shows, oldest first, without the shapes covered by a later rectangle, so
-  //   that a new ratio can draw it again and a repeat of it is seen to change nothing;
-  std::vector<Shape> shown_;
-  // - the shapes recorded since the image was last brought up to date, and the area they reach,
-  //   so that the owner is told only of an area it was not told yet;
-  std::vector<Shape> pending_;
-  QRect pendingReach_;
-  // - how many shapes the image showed after repeats were last dropped: they are dropped again
-  //   only once the list has doubled, so that the dropping costs little a shape;
-  std::size_t compacted_ = 0;
-  // - the last text measured and the size of its band, for the same line drawn again and again;
-  Words measured_{};
-  QSize measuredBand_;
-  // - the pixels of each token size and of the last text band, made once and copied.
+  std::vector<QRect> told_;
+  // - what the image shows, oldest first, less the shapes covered by a later rectangle, of which
+  //   the first paintedCount_ are painted into the image and the others wait for Image();
+  std::vector<Shape> shapes_;
+  std::size_t paintedCount_ = 0;
+  // - the metrics of the last text drawn and the pixels of the last text painted, for the same
+  //   line drawn again and again; the pixels of each token size, made once and copied.
+  TextMetrics measured_;
+  TextPixels textPixels_;
   TokenRasters rasters_;
-  Band band_;
 };

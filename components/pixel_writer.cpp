@@ -8,11 +8,17 @@ namespace {
 
 const QRgb kPen = qRgb(0, 0, 0);
 
-bool SameWidths(std::span<const int> edges) {
-  for (std::size_t k = 2; k < edges.size(); ++k) {
-    if (edges[k] - edges[k - 1] != edges[1] - edges[0]) return false;
+// The fewest cells after which the widths of a row repeat, when the row holds that pattern at
+// least twice; 0 when it does not. At a fractional ratio cells of one logical width differ by a
+// device pixel, in a pattern that repeats when the ratio is a simple fraction: 4 4 4 3 at 1.25.
+std::size_t Period(std::span<const int> edges) {
+  const std::size_t cells = edges.size() - 1;
+  for (std::size_t period = 1; 2 * period <= cells; ++period) {
+    std::size_t k = period;
+    while (k < cells && edges[k + 1] - edges[k] == edges[k + 1 - period] - edges[k - period]) ++k;
+    if (k == cells) return period;
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -32,14 +38,25 @@ void PixelWriter::Span(int y, int left, int right, QRgb colour) const {
 
 void PixelWriter::Box(const QRect& box, int pen, QRgb fill) {
   const int left = box.left(), right = box.right() + 1;
-  for (int y = std::max(box.top(), 0); y <= std::min(box.bottom(), height_ - 1); ++y) {
-    if (y < box.top() + pen || y > box.bottom() - pen || box.width() <= 2 * pen) {
+  const int shownLeft = std::max(left, 0), shownRight = std::min(right, width_);
+  if (shownLeft >= shownRight) return;
+  const int top = std::max(box.top(), 0), bottom = std::min(box.bottom(), height_ - 1);
+  const auto outlineAt = [&](int y) {
+    return y < box.top() + pen || y > box.bottom() - pen || box.width() <= 2 * pen;
+  };
+  for (int y = top; y <= bottom; ++y) {
+    const bool outline = outlineAt(y);
+    // Most lines repeat the one above them: a copy is much faster than filling the spans again.
+    if (y > top && outline == outlineAt(y - 1)) {
+      std::memcpy(Line(y) + shownLeft, Line(y - 1) + shownLeft,
+                  (shownRight - shownLeft) * sizeof(QRgb));
+    } else if (outline) {
       Span(y, left, right, kPen);
-      continue;
+    } else {
+      Span(y, left, left + pen, kPen);
+      Span(y, left + pen, right - pen, fill);
+      Span(y, right - pen, right, kPen);
     }
-    Span(y, left, left + pen, kPen);
-    Span(y, left + pen, right - pen, fill);
-    Span(y, right - pen, right, kPen);
   }
 }
 
@@ -50,41 +67,47 @@ void PixelWriter::Token(int y, int left, const TokenLine& line, QRgb fill) const
   Span(y, left + line.InnerRight, left + line.Right, kPen);
 }
 
-// Where every cell of the row shows the same pixels on line y, as under a fresh board, the
-// line is the first cell's line repeated: written once, then copied in ever longer pieces.
-bool PixelWriter::RepeatedTokens(int y, std::span<const int> edges, const TokenLine& line,
-                                 QRgb fill) const {
-  QRgb* const first = Line(y) + edges.front();
-  const std::size_t cell = edges[1] - edges[0];
-  const std::size_t all = edges.back() - edges.front();
-  if (std::memcmp(first, first + cell, (all - cell) * sizeof(QRgb)) != 0) return false;
-  Token(y, edges.front(), line, fill);
-  for (std::size_t done = cell; done < all;) {
-    const std::size_t piece = std::min(done, all - done);
-    std::memcpy(first + done, first, piece * sizeof(QRgb));
-    done += piece;
+// Line `line` of the row's tokens, on image line y, cell k drawn from rasters[k]: where the image
+// line already repeats with the period of the cells' widths, as under a fresh board, the first
+// period is written and copied in ever longer pieces; elsewhere each cell is written.
+void PixelWriter::TokensLine(int y, int line, std::span<const int> edges, std::size_t period,
+                             std::span<const TokenRaster* const> rasters, QRgb fill) const {
+  const std::size_t cells = edges.size() - 1;
+  if (period > 0) {
+    QRgb* const first = Line(y) + edges.front();
+    const std::size_t piece = edges[period] - edges.front();
+    const std::size_t all = edges.back() - edges.front();
+    if (std::memcmp(first, first + piece, (all - piece) * sizeof(QRgb)) == 0) {
+      for (std::size_t k = 0; k < period; ++k) Token(y, edges[k], rasters[k]->Line(line), fill);
+      for (std::size_t done = piece; done < all;) {
+        const std::size_t copied = std::min(done, all - done);
+        std::memcpy(first + done, first, copied * sizeof(QRgb));
+        done += copied;
+      }
+      return;
+    }
   }
-  return true;
+  for (std::size_t k = 0; k < cells; ++k) Token(y, edges[k], rasters[k]->Line(line), fill);
 }
 
 void PixelWriter::Tokens(std::span<const int> edges, int top, int bottom, int pen, QRgb fill,
                          TokenRasters& rasters) {
-  if (edges.size() < 2) return;
-  const bool repeats =
-      SameWidths(edges) && edges.size() > 2 && edges.front() >= 0 && edges.back() <= width_;
-  // At a fractional ratio the cells of a row differ in width, in any order: each cell takes the
-  // raster of its own width.
+  if (edges.size() < 2 || bottom < top) return;
+  // Each cell takes the raster of its own width: at a fractional ratio the cells of a row differ
+  // in width, in any order.
   const int height = bottom - top + 1;
   std::vector<const TokenRaster*> cellRasters;
   cellRasters.reserve(edges.size() - 1);
   for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
-    cellRasters.push_back(&rasters.Get(edges[k + 1] - edges[k], height, pen));
+    const int width = edges[k + 1] - edges[k];
+    const bool likeLast = k > 0 && width == edges[k] - edges[k - 1];
+    cellRasters.push_back(likeLast ? cellRasters.back() : &rasters.Get(width, height, pen));
   }
+  // Copying needs the whole row inside the image.
+  const bool inside = edges.front() >= 0 && edges.back() <= width_;
+  const std::size_t period = inside ? Period(edges) : 0;
   for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
-    if (repeats && RepeatedTokens(y, edges, cellRasters.front()->Line(y - top), fill)) continue;
-    for (std::size_t k = 0; k < cellRasters.size(); ++k) {
-      Token(y, edges[k], cellRasters[k]->Line(y - top), fill);
-    }
+    TokensLine(y, y - top, edges, period, cellRasters, fill);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstddef>
 #include <span>
 
 #include "token_raster.h"
@@ -13,7 +14,7 @@ class PixelWriter {
  public:
   explicit PixelWriter(QImage& image);
 
-  // Every pixel of box: the outer Pen pixels black, the rest fill.
+  // Every pixel of box: the outer pen pixels black, the rest fill.
   void Box(const QRect& box, int pen, QRgb fill);
   // A row of tokens, cell k from edges[k] to edges[k + 1] - 1, on lines top..bottom; the pixels
   // of a cell outside its token keep what they showed.
@@ -26,7 +27,8 @@ class PixelWriter {
   QRgb* Line(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
   void Span(int y, int left, int right, QRgb colour) const;
   void Token(int y, int left, const TokenLine& line, QRgb fill) const;
-  bool RepeatedTokens(int y, std::span<const int> edges, const TokenLine& line, QRgb fill) const;
+  void TokensLine(int y, int line, std::span<const int> edges, std::size_t period,
+                  std::span<const TokenRaster* const> rasters, QRgb fill) const;
 
   uchar* bits_;
   qsizetype stride_;

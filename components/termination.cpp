@@ -13,22 +13,23 @@
 
 namespace {
 
-// A signal handler may do next to nothing, so it only writes a byte; the event loop reads it.
-int signal_pipe[2] = {-1, -1};
+// A signal handler may do next to nothing, so it only writes a byte into one of a pair of
+// connected sockets; the event loop reads it from the other.
+int signalSockets[2] = {-1, -1};
 
 void OnTerminationSignal(int) {
   const char byte = 1;
-  [[maybe_unused]] const auto written = ::write(signal_pipe[1], &byte, 1);
+  [[maybe_unused]] const auto written = ::write(signalSockets[1], &byte, 1);
 }
 
 }  // namespace
 
 void QuitOnTerminationSignals() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_pipe) != 0) return;
-  auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, qApp);
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) return;
+  auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, qApp);
   QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
     char byte = 0;
-    [[maybe_unused]] const auto read = ::read(signal_pipe[0], &byte, 1);
+    [[maybe_unused]] const auto read = ::read(signalSockets[0], &byte, 1);
     QApplication::quit();
   });
 

@@ -16,8 +16,10 @@ constexpr int kGrundyLineSizes = 99;
 Cell TokenCell(const misere::GameState& state, Token at) {
   const int centre = state.RowTop + at.Heap * state.RowHeight;
   const int half = state.RowHeight / 4;
-  return {state.LeftMargin + at.Index * state.TokenWidth, centre - half,
-          state.LeftMargin + (at.Index + 1) * state.TokenWidth, centre + half};
+  return {.X1 = state.LeftMargin + at.Index * state.TokenWidth,
+          .Y1 = centre - half,
+          .X2 = state.LeftMargin + (at.Index + 1) * state.TokenWidth,
+          .Y2 = centre + half};
 }
 
 void ComputeLayout(misere::GameState& state) {
@@ -34,8 +36,15 @@ void ComputeLayout(misere::GameState& state) {
 
 QString GrundyLine(const misere::GameState& state) {
   QString line = QStringLiteral("0.");
+  line.reserve(2 + 2 * kGrundyLineSizes + 30);
   for (int size = 1; size <= kGrundyLineSizes; ++size) {
-    line += QString::number(state.GrundyTable[size]);
+    // Nearly every value is one digit, appended as a character: the line is built at every paint.
+    const int value = state.GrundyTable[size];
+    if (value >= 0 && value < 10) {
+      line += QChar(u'0' + value);
+    } else {
+      line += QString::number(value);
+    }
     if (size % 5 == 0) line += u' ';
     if (size % 10 == 0) line += u' ';
   }
@@ -49,7 +58,7 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = TokenCell(state, {heap, token});
       canvas.Brush.Color = TColor::clWhite;
-      canvas.Ellipse(cell.Left, cell.Top, cell.Right, cell.Bottom);
+      canvas.Ellipse(cell.X1, cell.Y1, cell.X2, cell.Y2);
     }
   }
   if (variant == misere::RuleVariant::MisereSubtraction) {
@@ -62,7 +71,7 @@ std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = TokenCell(state, {heap, token});
-      if (cell.Left < X && X < cell.Right && cell.Top < Y && Y < cell.Bottom) {
+      if (cell.X1 < X && X < cell.X2 && cell.Y1 < Y && Y < cell.Y2) {
         return Token{heap, token};
       }
     }

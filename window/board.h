@@ -22,10 +22,11 @@ struct Token {
 // checked before it is stored. Debug builds assert it; release builds treat a malformed position
 // as an empty board: no layout rows, nothing drawn, nothing hit.
 
-// Token Index of heap Heap covers Left..Right-1 and Top..Bottom-1: a quarter row above and
-// below the row's centre line, TokenWidth wide. The cells of a row touch.
+// Token Index of heap Heap covers X1..X2-1 and Y1..Y2-1, as the canvas's shapes do: a quarter row
+// above and below the row's centre line, TokenWidth wide. The cells of a row touch: X2 of one is
+// X1 of the next, a border line that belongs to no token.
 struct Cell {
-  int Left, Top, Right, Bottom;
+  int X1, Y1, X2, Y2;
 };
 Cell TokenCell(const misere::GameState& state, Token at);
 

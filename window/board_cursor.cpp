@@ -5,7 +5,7 @@
 namespace {
 
 int HeapsInPlay(const misere::GameState& state) {
-  return misere::IsWellFormed(state) ? state.HeapCount : 0;
+  return misere::RequireWellFormed(state) ? state.HeapCount : 0;
 }
 
 bool HasTokens(const misere::GameState& state, int heap) {
@@ -63,9 +63,9 @@ void BoardCursor::Settle(const misere::GameState& state) {
   Land(state, heap);
 }
 
-QRect CellRect(const misere::GameState& state, Token at) {
+QRect CellWithBorders(const misere::GameState& state, Token at) {
   const Cell cell = TokenCell(state, at);
-  return QRect(QPoint(cell.Left, cell.Top), QPoint(cell.Right, cell.Bottom));
+  return QRect(QPoint(cell.X1, cell.Y1), QPoint(cell.X2, cell.Y2));
 }
 
 QString CursorText(const misere::GameState& state, Token at) {

@@ -32,8 +32,9 @@ class BoardCursor {
   int column_ = 0;
 };
 
-// The token's cell, borders included: its centre is where a click takes that token.
-QRect CellRect(const misere::GameState& state, Token at);
+// The token's cell with the border lines round it, from (X1, Y1) to (X2, Y2) inclusive: its centre
+// is where a click takes that token.
+QRect CellWithBorders(const misere::GameState& state, Token at);
 
 // Where the cursor stands, as the window words it: "山2 5/14" is token 5 of the 14 in heap 2, both
 // counted from 1.

@@ -110,13 +110,13 @@ bool BoardKeyboard::KeyPressed(int key, bool repeated) {
 void BoardKeyboard::Take() {
   const auto at = cursor_.At();
   if (!at || !form_.OnMouseDown) return;
-  const QPoint centre = CellRect(game_, *at).center();
+  const QPoint centre = CellWithBorders(game_, *at).center();
   Dispatch(form_, [&] { form_.OnMouseDown(TMouseButton::mbLeft, {}, centre.x(), centre.y()); });
 }
 
 QRect BoardKeyboard::FrameRect() const {
   const auto at = cursor_.At();
-  if (GameOn() && at) return CellRect(game_, *at).adjusted(-1, -1, 1, 1);
+  if (GameOn() && at) return CellWithBorders(game_, *at).adjusted(-1, -1, 1, 1);
   // Inside the board's black outline, where the frame shows.
   return BoardRect().adjusted(2, 2, -2, -2);
 }

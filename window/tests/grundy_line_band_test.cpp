@@ -1,8 +1,10 @@
 // The band behind the Grundy line: white whenever the board shows a token, else the colour the
-// board is painted in.
+// board is painted in; and the line on it always the set's own.
 
+#include <QFontMetrics>
 #include <QHash>
 
+#include "board.h"
 #include "test_classes.h"
 #include "window_fixture.h"
 
@@ -53,6 +55,26 @@ class GrundyLineBand : public QObject {
     QCOMPARE(w.Run(steps), shown);
     QCOMPARE(w.Pixel(10, 405), board);
     QCOMPARE(BandColour(w), band);
+  }
+
+  // A new subtraction set gives a new line of the same width in the same place: the band must
+  // show the new digits, as a window that never showed the old line does.
+  void newSetShowsItsOwnLineOfTheSameWidth() {
+    Window changed;
+    QCOMPARE(changed.Run({"SET"}), kNone);
+    const QString before = GrundyLine(changed.form->Game);
+    const QImage old = changed.form->grab(kGrundyBand).toImage();
+    QCOMPARE(changed.Run({"tick 1", "SET"}), kNone);
+    const QString after = GrundyLine(changed.form->Game);
+    QVERIFY(after != before);
+    const QFontMetrics metrics(changed.form->Canvas()->Font);
+    QCOMPARE(metrics.horizontalAdvance(after), metrics.horizontalAdvance(before));
+
+    Window fresh;
+    QCOMPARE(fresh.Run({"tick 1", "SET"}), kNone);
+    const QImage shown = changed.form->grab(kGrundyBand).toImage();
+    QVERIFY(shown != old);
+    QCOMPARE(shown, fresh.form->grab(kGrundyBand).toImage());
   }
 };
 

@@ -1,78 +1,47 @@
-// Every token of the board, device pixel by device pixel, against a rule written out here: a pixel
-// belongs to a token when its centre lies inside the ellipse inscribed in the device box of the
-// token's cell, and is white when the pen's pixels on each of its four sides belong to it too,
-// black otherwise. Around the tokens, up to two pixels past each row's cells, lies the board.
-// CTest runs this at display scaling 1, 1.5 and 2.
+// Every token of the board, device pixel by device pixel, against the rule that tests/support
+// writes out (token_rule.h). Around the tokens, up to two pixels past each row's cells, lies the
+// board. CTest runs this at the display scales users have: 1, 1.1, 1.25, 1.5, 1.75, 2, 2.25, 2.5
+// and 3; at a fractional scale the cells of a row differ in width, in an order that varies from
+// board to board.
 
 #include <QTest>
-#include <cmath>
-#include <cstdint>
 
 #include "test_classes.h"
+#include "token_rule.h"
 #include "window_fixture.h"
 
 namespace {
 
-// The first device pixel whose centre lies at or after a logical coordinate.
-int Device(int logical, qreal ratio) {
-  return static_cast<int>(std::ceil(logical * ratio - 0.5));
-}
-
-// Whether the centre of device pixel (x, y) lies inside the ellipse inscribed in box.
-bool InEllipse(const QRect& box, int x, int y) {
-  if (!box.contains(x, y)) return false;
-  const std::int64_t w = box.width(), h = box.height();
-  const std::int64_t dx = 2 * (x - box.left()) + 1 - w, dy = 2 * (y - box.top()) + 1 - h;
-  return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
-}
-
-QColor Expected(const QRect& cell, int x, int y, int pen, const QColor& background) {
-  if (!InEllipse(cell, x, y)) return background;
-  for (int k = 1; k <= pen; ++k) {
-    if (!InEllipse(cell, x - k, y) || !InEllipse(cell, x + k, y) || !InEllipse(cell, x, y - k) ||
-        !InEllipse(cell, x, y + k)) {
-      return kBlack;
-    }
-  }
-  return kWhite;
-}
-
-struct Mismatches {
-  int Count = 0;
-  QString First;
-};
-
 // Heap row `heap` of the grabbed board against the rule.
 void CompareRow(const QImage& image, const misere::GameState& game, int heap, qreal ratio,
-                Mismatches& found) {
+                const QColor& board, token_rule::Mismatches& found) {
   const BoardLayout at = LayoutOf(game);
-  const int pen = std::max(1, static_cast<int>(std::lround(ratio)));
   const int centre = at.RowTop + heap * at.RowHeight, half = at.RowHeight / 4;
-  const int top = Device(centre - half, ratio), bottom = Device(centre + half, ratio) - 1;
-  const int rowEnd = at.LeftMargin + game.Heaps[heap] * at.TokenWidth;
-  for (int y = top - 2; y <= bottom + 2; ++y) {
-    int token = 0;
-    for (int x = Device(at.LeftMargin, ratio) - 2; x <= Device(rowEnd, ratio) + 1; ++x) {
-      while (token < game.Heaps[heap] &&
-             x >= Device(at.LeftMargin + (token + 1) * at.TokenWidth, ratio)) {
-        ++token;
-      }
-      const int left = at.LeftMargin + token * at.TokenWidth;
-      const QRect cell(QPoint(Device(left, ratio), top),
-                       QPoint(Device(left + at.TokenWidth, ratio) - 1, bottom));
-      const QColor expected =
-          token < game.Heaps[heap] ? Expected(cell, x, y, pen, kYellow) : kYellow;
-      if (image.pixelColor(x, y) == expected) continue;
-      if (found.Count++ == 0) {
-        found.First = QStringLiteral("device %1,%2 (heap %3, token %4): %5, not %6")
-                          .arg(x)
-                          .arg(y)
-                          .arg(heap)
-                          .arg(token)
-                          .arg(image.pixelColor(x, y).name(), expected.name());
-      }
-    }
+  std::vector<int> edges;
+  for (int token = 0; token <= game.Heaps[heap]; ++token) {
+    edges.push_back(token_rule::Device(at.LeftMargin + token * at.TokenWidth, ratio));
   }
+  const QRgb under = board.rgb();
+  token_rule::CompareRow(
+      image, edges, token_rule::Device(centre - half, ratio),
+      token_rule::Device(centre + half, ratio) - 1, token_rule::Pen(ratio), kWhite.rgb(),
+      [under](int, int) { return under; }, 2, QStringLiteral("heap %1").arg(heap), found);
+}
+
+// The window as the screen shows it, every row against the rule on a board of colour `board`.
+QString BoardFault(const Window& w, const QColor& board) {
+  const qreal ratio = w.form->devicePixelRatioF();
+  const QImage image = w.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  token_rule::Mismatches found;
+  for (int heap = 0; heap < w.form->Game.HeapCount; ++heap) {
+    CompareRow(image, w.form->Game, heap, ratio, board, found);
+  }
+  if (found.Count == 0) return QString();
+  return QStringLiteral("at ratio %1, heaps %2, %3 pixels differ; first at %4")
+      .arg(ratio)
+      .arg(w.HeapText())
+      .arg(found.Count)
+      .arg(found.First);
 }
 
 }  // namespace
@@ -103,18 +72,51 @@ class TokenPixelsTest : public QObject {
     QVERIFY(w.Choose(misere::RuleVariant::MisereNim));
     QCOMPARE(w.SetUp(count, sizes), kNone);
     QCOMPARE(w.Play(), kNone);
-    const qreal ratio = w.form->devicePixelRatioF();
-    const QImage image = w.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString fault = BoardFault(w, kYellow);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
 
-    Mismatches found;
-    for (int heap = 0; heap < w.form->Game.HeapCount; ++heap) {
-      CompareRow(image, w.form->Game, heap, ratio, found);
+  // A game against the computer as a player makes it: the white preview at SET, the yellow board
+  // at PLAY, then moves and replies, every row against the rule after each. Under the subtraction
+  // game the Grundy line is drawn too.
+  void aGameKeepsEveryTokenInscribed_data() {
+    QTest::addColumn<QStringList>("sizes");
+    QTest::addColumn<misere::RuleVariant>("variant");
+    QTest::newRow("default board, subtraction {2 5 6}")
+        << kDefaultSizes << misere::RuleVariant::MisereSubtraction;
+    QTest::newRow("7 x 199, subtraction {2 5 6}")
+        << QStringList(7, "199") << misere::RuleVariant::MisereSubtraction;
+    QTest::newRow("heaps 1 0 1, Nim")
+        << QStringList{"1", "0", "1"} << misere::RuleVariant::MisereNim;
+  }
+
+  void aGameKeepsEveryTokenInscribed() {
+    QFETCH(QStringList, sizes);
+    QFETCH(misere::RuleVariant, variant);
+
+    Window w;
+    QVERIFY(w.exposed);
+    QVERIFY(w.Choose(variant));
+    QVERIFY(w.Choose(PlayerMode::HumanFirst));
+    QCOMPARE(w.SetUp(QString::number(sizes.size()), sizes), kNone);
+    QString fault = BoardFault(w, kWhite);
+    QVERIFY2(fault.isEmpty(), qPrintable("SET: " + fault));
+    QCOMPARE(w.Play(), kNone);
+    fault = BoardFault(w, kYellow);
+    QVERIFY2(fault.isEmpty(), qPrintable("PLAY: " + fault));
+
+    // Each move takes the smallest number the rules allow from the largest heap.
+    const int take = variant == misere::RuleVariant::MisereNim ? 1 : 2;
+    for (int move = 0; move < 3; ++move) {
+      const QList<int> heaps = w.Heaps();
+      const int largest = static_cast<int>(std::ranges::max_element(heaps) - heaps.begin());
+      if (heaps[largest] < take) break;
+      const QStringList shown = w.ClickToken({largest, heaps[largest] - take});
+      QVERIFY2(w.Heaps() != heaps, qPrintable("the click took nothing: " + w.HeapText()));
+      fault = BoardFault(w, kYellow);
+      QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("move %1: ").arg(move + 1) + fault));
+      if (!shown.isEmpty()) break;  // the game has ended
     }
-    QVERIFY2(found.Count == 0,
-             qPrintable(QStringLiteral("at ratio %1, %2 pixels differ; first at %3")
-                            .arg(ratio)
-                            .arg(found.Count)
-                            .arg(found.First)));
   }
 };
 
