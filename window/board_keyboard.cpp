@@ -19,14 +19,14 @@ constexpr std::pair<int, CursorKey> kCursorKeys[] = {
     {Qt::Key_Home, CursorKey::Home}, {Qt::Key_End, CursorKey::End}};
 
 BoardEventListener listener = QAccessible::updateAccessibility;
+BoardEventListener partsListener = QAccessible::updateAccessibility;
 
 void Tell(QAccessibleEvent&& event) {
   listener(&event);
 }
 
-// An event of one of the board's children.
-void TellOfChild(QAccessibleEvent&& event) {
-  QAccessible::updateAccessibility(&event);
+void TellOfPart(QAccessibleEvent&& event) {
+  partsListener(&event);
 }
 
 QAccessibleInterface* Registered(QAccessible::Id id) {
@@ -41,6 +41,10 @@ bool TakesToken(int key) {
 
 BoardEventListener SetBoardEventListener(BoardEventListener replacement) {
   return std::exchange(listener, replacement);
+}
+
+BoardEventListener SetBoardPartsEventListener(BoardEventListener replacement) {
+  return std::exchange(partsListener, replacement);
 }
 
 BoardKeyboard::BoardKeyboard(TForm& form, const misere::GameState& game,
@@ -107,7 +111,7 @@ void BoardKeyboard::Notify(const QString& notice) {
   TellCursor();
   notice_ = notice;
   if (QAccessibleInterface* shown = NoticeInterface()) {
-    TellOfChild(QAccessibleEvent(shown, QAccessible::ObjectShow));
+    TellOfPart(QAccessibleEvent(shown, QAccessible::ObjectShow));
   }
 }
 
@@ -214,7 +218,7 @@ void BoardKeyboard::ReplaceCursorInterface(const QString& name) {
 void BoardKeyboard::TellCursor() {
   if (!std::exchange(cursorToTell_, false) || !HasFocus()) return;
   if (QAccessibleInterface* cursor = CursorInterface()) {
-    TellOfChild(QAccessibleEvent(cursor, QAccessible::Focus));
+    TellOfPart(QAccessibleEvent(cursor, QAccessible::Focus));
   }
 }
 

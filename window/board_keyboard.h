@@ -11,12 +11,14 @@
 #include "form.h"
 #include "game_state.h"
 
-// Where the board's own accessibility events go: to QAccessible::updateAccessibility, which hands
+// Where the board's accessibility events go: to QAccessible::updateAccessibility, which hands
 // them to a screen reader while one listens. Qt passes on nothing while none listens (on the
-// offscreen platform, never), so tests listen here instead. Returns the previous listener. The
-// events of the board's children (see board_accessible.h) go to Qt's update handler.
+// offscreen platform, never), so tests listen here instead. Each returns the previous listener.
+// The board's own events and those of its parts, the token under the cursor and the notice (see
+// board_accessible.h), have a listener each.
 using BoardEventListener = void (*)(QAccessibleEvent* event);
 BoardEventListener SetBoardEventListener(BoardEventListener listener);
+BoardEventListener SetBoardPartsEventListener(BoardEventListener listener);
 
 // Play on the board from the keyboard. The window joins the focus chain after its last control,
 // reachable by Tab alone: a click never gives it the focus. While it has the focus a frame in the

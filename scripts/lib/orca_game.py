@@ -111,13 +111,16 @@ class Game:
             else:
                 subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
 
-    def step(self, what, keys, expected, forbidden=(), once=(), ordered=True):
+    def step(self, what, keys, expected, forbidden=(), once=(), ordered=True,
+             within=SPEAK_WITHIN, since_start=False):
         """Presses keys, then checks that Orca spoke every expected phrase in order (or in any
-        order), none of the forbidden ones, and each phrase of once exactly once."""
+        order), none of the forbidden ones, and each phrase of once exactly once. What Orca said
+        before the keys counts only since_start, for the program's start."""
         self.steps += 1
-        self.orca.skip()
+        if not since_start:
+            self.orca.skip()
         self.keys(*keys)
-        within = SPEAK_WITHIN if expected else 1.0
+        within = within if expected else 1.0
         spoken = self.orca.listen(expected, within, ordered)
         said = " | ".join(spoken)
         problems = []
@@ -172,7 +175,8 @@ def board_in_tree(failures):
 
 def play(g):
     # The program's start: the window's title, then the focus on PLAY.
-    g.step("the window opens", [], [TITLE, "PLAY push button"])
+    # A debug build on a busy machine takes a while to start.
+    g.step("the window opens", [], [TITLE, "PLAY push button"], within=30, since_start=True)
     g.step("Tab to the player mode", ["Tab"], ["両方", "selected radio button"])
     g.step("Tab to SET", ["Tab"], ["SET push button"])
     # Tab selects an edit's text: Orca reads the selection, then the edit.
