@@ -17,7 +17,6 @@ start_orca_session() {
   cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
-Timeout 0
 EOF
   # Started now rather than on the first request, so that Qt finds the bus when the game starts.
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/at-spi.log" 2>&1 &
