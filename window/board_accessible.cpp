@@ -212,8 +212,10 @@ void InstallBoardAccessibility(QWidget& window) {
   if (described && !dynamic_cast<WindowAccessible*>(described)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
   }
-  for (TPanel* panel : window.findChildren<TPanel*>()) {
-    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(panel);
+  // TPanel has no meta-object of its own: Qt's casts would take any frame, a label too, for one.
+  for (QFrame* frame : window.findChildren<QFrame*>()) {
+    if (!dynamic_cast<TPanel*>(frame)) continue;
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
     if (group && group->role() != QAccessible::Grouping) {
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(group));
     }
