@@ -72,7 +72,7 @@ class BoardAccessible : public QAccessibleObject {
 // A child of the board that no widget stands for.
 class BoardPart : public QAccessibleInterface {
  public:
-  explicit BoardPart(BoardKeyboard& board) : board_(&board) {}
+  explicit BoardPart(const BoardKeyboard& board) : board_(&board) {}
 
   bool isValid() const override { return !board_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -85,7 +85,7 @@ class BoardPart : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
 
  protected:
-  QPointer<BoardKeyboard> board_;
+  QPointer<const BoardKeyboard> board_;
   QRect Global(const QRect& area) const {
     if (!board_) return QRect();
     return QRect(WindowOf(board_)->mapToGlobal(area.topLeft()), area.size());
@@ -97,10 +97,12 @@ class BoardPart : public QAccessibleInterface {
 // changes: a reader tells the focus arriving on a new object, never one coming back to the same.
 class CursorAccessible : public BoardPart {
  public:
-  CursorAccessible(BoardKeyboard& board, const QString& name) : BoardPart(board), name_(name) {}
+  CursorAccessible(const BoardKeyboard& board, const QString& name)
+      : BoardPart(board), name_(name) {}
 
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(board_.data());
+    // Qt's lookup takes the object as non-const, and only reads it.
+    return QAccessible::queryAccessibleInterface(const_cast<BoardKeyboard*>(board_.data()));
   }
 
   QString text(QAccessible::Text kind) const override {
@@ -124,7 +126,7 @@ class CursorAccessible : public BoardPart {
 // What the board last told; shown again each time it tells something.
 class NoticeAccessible : public BoardPart {
  public:
-  explicit NoticeAccessible(BoardKeyboard& board) : BoardPart(board) {}
+  explicit NoticeAccessible(const BoardKeyboard& board) : BoardPart(board) {}
 
   // A child of the window, beside the board: a reader counts the board's children as the tokens
   // of a list.
@@ -222,10 +224,10 @@ void InstallBoardAccessibility(QWidget& window) {
   }
 }
 
-QAccessibleInterface* NewCursorInterface(BoardKeyboard& board, const QString& name) {
+QAccessibleInterface* NewCursorInterface(const BoardKeyboard& board, const QString& name) {
   return new CursorAccessible(board, name);
 }
 
-QAccessibleInterface* NewNoticeInterface(BoardKeyboard& board) {
+QAccessibleInterface* NewNoticeInterface(const BoardKeyboard& board) {
   return new NoticeAccessible(board);
 }

@@ -18,5 +18,5 @@ void InstallBoardAccessibility(QWidget& window);
 
 // The token under the cursor and the notice. They are no widgets: the board registers them with
 // Qt and deletes them again.
-QAccessibleInterface* NewCursorInterface(BoardKeyboard& board, const QString& name);
-QAccessibleInterface* NewNoticeInterface(BoardKeyboard& board);
+QAccessibleInterface* NewCursorInterface(const BoardKeyboard& board, const QString& name);
+QAccessibleInterface* NewNoticeInterface(const BoardKeyboard& board);

@@ -62,7 +62,12 @@ BoardKeyboard::~BoardKeyboard() {
   }
 }
 
+// Made when first asked for: with no reader, a cursor move makes no object.
 QAccessibleInterface* BoardKeyboard::CursorInterface() const {
+  if (cursorTold_.isEmpty()) return nullptr;
+  if (!cursorId_) {
+    cursorId_ = QAccessible::registerAccessibleInterface(NewCursorInterface(*this, cursorTold_));
+  }
   return Registered(cursorId_);
 }
 
@@ -102,7 +107,7 @@ void BoardKeyboard::BoardDrawn() {
   RedrawFrame();
   // A handler that draws the board tells its notice before it returns, and the cursor with it;
   // a cursor that nothing told by then is told on its own.
-  if (cursorToTell_) {
+  if (cursorToTell_ && HasFocus()) {
     QMetaObject::invokeMethod(this, &BoardKeyboard::TellCursor, Qt::QueuedConnection);
   }
 }
@@ -200,19 +205,16 @@ void BoardKeyboard::TellChanges() {
   }
   if (const QString cursor = CursorTold(); cursor != cursorTold_) {
     cursorTold_ = cursor;
-    ReplaceCursorInterface(cursor);
+    ForgetCursorInterface();
     Tell(QAccessibleValueChangeEvent(this, cursor));
   }
 }
 
 // The old token's object goes; a reader that still points at it finds it gone and follows the
 // focus to the new one.
-void BoardKeyboard::ReplaceCursorInterface(const QString& name) {
+void BoardKeyboard::ForgetCursorInterface() {
   if (cursorId_) QAccessible::deleteAccessibleInterface(std::exchange(cursorId_, 0));
-  if (!name.isEmpty()) {
-    cursorId_ = QAccessible::registerAccessibleInterface(NewCursorInterface(*this, name));
-  }
-  cursorToTell_ = !name.isEmpty();
+  cursorToTell_ = !cursorTold_.isEmpty();
 }
 
 void BoardKeyboard::TellCursor() {

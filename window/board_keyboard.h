@@ -69,7 +69,7 @@ class BoardKeyboard : public QObject {
   void TellFocus();
   // Gives the token under the cursor the reader's focus, once the cursor stands on a new one.
   void TellCursor();
-  void ReplaceCursorInterface(const QString& name);
+  void ForgetCursorInterface();
 
   TForm& form_;
   const misere::GameState& game_;
@@ -81,7 +81,7 @@ class BoardKeyboard : public QObject {
   // Counts the focus coming and going, so that only the latest arrival is told.
   unsigned focusChanges_ = 0;
   // The children's objects, registered with Qt; 0 for none.
-  QAccessible::Id cursorId_ = 0;
+  mutable QAccessible::Id cursorId_ = 0;
   QAccessible::Id noticeId_ = 0;
   // The cursor stands on a token whose object did not get the focus yet.
   bool cursorToTell_ = false;
