@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "compact_style.h"
@@ -29,6 +30,14 @@ void TLabel::SpeakNameAndCaption() {
 
 TButton::TButton(QWidget* Parent) : TControl(Parent) {
   QObject::connect(this, &QPushButton::clicked, this, [this] { Dispatch(*this, OnClick); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+    return event->ignore();
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 TCheckBox::TCheckBox(QWidget* Parent) : TCheckable(Parent) {

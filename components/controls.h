@@ -52,6 +52,11 @@ class TButton : public TControl<QPushButton> {
   void SetCaption(const QString& Caption) { setText(Caption); }
   // Runs on every click; an exception it raises is shown in the error box.
   std::function<void()> OnClick;
+
+ protected:
+  // The arrows do nothing on a button. Qt would move the focus along the tab order as Tab does,
+  // onto whatever comes next, a window's own keyboard play included, where the next key acts.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TEdit : public TControl<QLineEdit> {

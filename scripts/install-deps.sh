@@ -14,12 +14,16 @@ run_packages=(
   fonts-ipafont-gothic fonts-wine fonts-dejavu-extra
   xvfb imagemagick
 )
+# The screen reader's test runs Orca with its speech on the dummy output, the accessibility bus,
+# a window manager, and a D-Bus session whose settings (dconf) Orca and the bus read.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   clang-format
   desktop-file-utils appstream dpkg-dev file lintian
   time
+  orca python3-pyatspi speech-dispatcher at-spi2-core openbox xdotool
+  dbus-daemon dconf-gsettings-backend dconf-service gsettings-desktop-schemas libglib2.0-bin
 )
 
 # dpkg-dev unpacks Qt's source package, and Qt's build runs a Perl script that needs more than

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the formatting, the engine alone
-# without Qt, a warnings-as-errors build, the malformed-state tests with assertions off beside the
+# without Qt, a warnings-as-errors build, the game played by keys with the Orca screen reader
+# listening, the malformed-state tests with assertions off beside the
 # benchmarks compiled (never run), everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer, short fuzzing runs, and the Debian package built, checked and
 # started. Each build is a preset of CMakePresets.json: `cmake --workflow --preset debug` repeats
@@ -23,6 +24,7 @@ require_commands cmake:cmake c++:g++ clang++:clang clang-format:clang-format fin
 bash scripts/fuzz.sh --preflight
 bash scripts/package-check.sh --preflight
 bash scripts/package-start-check.sh --preflight
+bash scripts/screen-reader-check.sh --preflight
 for preset in engine debug unchecked sanitize fuzz package; do
   cmake --preset "$preset" >/dev/null
 done
@@ -42,6 +44,9 @@ cmake --workflow --preset engine
 
 step "Everything, warnings as errors (preset debug)"
 cmake --workflow --preset debug
+
+step "A screen reader hears the whole game: Orca listens while it is played by keys"
+bash scripts/screen-reader-check.sh build/debug/window/misere
 
 # Every other test preset is a debug build, where the assertion stops a malformed state; here the
 # release branch of the policy answers. The benchmarks are compiled in the same tree, which has

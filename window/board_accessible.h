@@ -1,10 +1,22 @@
 #pragma once
 
-// What screen readers meet of the board: an object of its own inside the window, named "盤面",
-// described by the heaps in play, and valued by where the keyboard's cursor stands ("山2 5/14").
-// While the window itself has the focus, that is the board's focus.
+// What screen readers meet of the window and the board. The window is a window and its two panels
+// are groups. The board is an object of its own inside the window, named "盤面", described by the
+// heaps in play, and valued by where the keyboard's cursor stands ("山2 5/14"). Its child is the
+// token under the cursor, named like the value, which holds the focus while the board has it.
+// Beside the board, the notice is a notification of what the board last told (a move, a refusal,
+// a new board). While the window itself has the focus, that is the board's focus.
 
+#include <QString>
+
+class QAccessibleInterface;
 class QWidget;
+class BoardKeyboard;
 
 // Lets Qt find the board's object and the window that holds it; window holds the board already.
 void InstallBoardAccessibility(QWidget& window);
+
+// The token under the cursor and the notice. They are no widgets: the board registers them with
+// Qt and deletes them again.
+QAccessibleInterface* NewCursorInterface(const BoardKeyboard& board, const QString& name);
+QAccessibleInterface* NewNoticeInterface(const BoardKeyboard& board);

@@ -19,9 +19,18 @@ constexpr std::pair<int, CursorKey> kCursorKeys[] = {
     {Qt::Key_Home, CursorKey::Home}, {Qt::Key_End, CursorKey::End}};
 
 BoardEventListener listener = QAccessible::updateAccessibility;
+BoardEventListener partsListener = QAccessible::updateAccessibility;
 
 void Tell(QAccessibleEvent&& event) {
   listener(&event);
+}
+
+void TellOfPart(QAccessibleEvent&& event) {
+  partsListener(&event);
+}
+
+QAccessibleInterface* Registered(QAccessible::Id id) {
+  return id ? QAccessible::accessibleInterface(id) : nullptr;
 }
 
 bool TakesToken(int key) {
@@ -34,12 +43,36 @@ BoardEventListener SetBoardEventListener(BoardEventListener replacement) {
   return std::exchange(listener, replacement);
 }
 
+BoardEventListener SetBoardPartsEventListener(BoardEventListener replacement) {
+  return std::exchange(partsListener, replacement);
+}
+
 BoardKeyboard::BoardKeyboard(TForm& form, const misere::GameState& game,
                              std::function<misere::RuleVariant()> variant)
     : QObject(&form), form_(form), game_(game), variant_(std::move(variant)) {
   InstallBoardAccessibility(form_);
+  noticeId_ = QAccessible::registerAccessibleInterface(NewNoticeInterface(*this));
   form_.setFocusPolicy(Qt::TabFocus);
   form_.installEventFilter(this);
+}
+
+BoardKeyboard::~BoardKeyboard() {
+  for (QAccessible::Id id : {cursorId_, noticeId_}) {
+    if (id) QAccessible::deleteAccessibleInterface(id);
+  }
+}
+
+// Made when first asked for: with no reader, a cursor move makes no object.
+QAccessibleInterface* BoardKeyboard::CursorInterface() const {
+  if (cursorTold_.isEmpty()) return nullptr;
+  if (!cursorId_) {
+    cursorId_ = QAccessible::registerAccessibleInterface(NewCursorInterface(*this, cursorTold_));
+  }
+  return Registered(cursorId_);
+}
+
+QAccessibleInterface* BoardKeyboard::NoticeInterface() const {
+  return Registered(noticeId_);
 }
 
 bool BoardKeyboard::HasFocus() const {
@@ -63,10 +96,28 @@ QString BoardKeyboard::CursorTold() const {
   return GameOn() && at ? CursorText(game_, *at) : QString();
 }
 
+QRect BoardKeyboard::CursorRect() const {
+  const auto at = cursor_.At();
+  return GameOn() && at ? CellWithBorders(game_, *at) : QRect();
+}
+
 void BoardKeyboard::BoardDrawn() {
   cursor_.Settle(game_);
   TellChanges();
   RedrawFrame();
+  // A handler that draws the board tells its notice before it returns, and the cursor with it;
+  // a cursor that nothing told by then is told on its own.
+  if (cursorToTell_ && HasFocus()) {
+    QMetaObject::invokeMethod(this, &BoardKeyboard::TellCursor, Qt::QueuedConnection);
+  }
+}
+
+void BoardKeyboard::Notify(const QString& notice) {
+  TellCursor();
+  notice_ = notice;
+  if (QAccessibleInterface* shown = NoticeInterface()) {
+    TellOfPart(QAccessibleEvent(shown, QAccessible::ObjectShow));
+  }
 }
 
 bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -78,7 +129,9 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::FocusIn) {
-    BoardDrawn();
+    cursor_.Settle(game_);
+    TellChanges();
+    RedrawFrame();
     TellFocus();
   } else if (event->type() == QEvent::FocusOut) {
     ++focusChanges_;
@@ -96,6 +149,7 @@ bool BoardKeyboard::KeyPressed(int key, bool repeated) {
     if (key != code) continue;
     if (GameOn() && cursor_.Move(game_, move)) {
       TellChanges();
+      TellCursor();
       RedrawFrame();
     }
     return true;
@@ -109,7 +163,8 @@ bool BoardKeyboard::KeyPressed(int key, bool repeated) {
 
 void BoardKeyboard::Take() {
   const auto at = cursor_.At();
-  if (!at || !form_.OnMouseDown) return;
+  // A finished game keeps its last tokens on the board, but no key takes them.
+  if (!GameOn() || !at || !form_.OnMouseDown) return;
   const QPoint centre = CellWithBorders(game_, *at).center();
   Dispatch(form_, [&] { form_.OnMouseDown(TMouseButton::mbLeft, {}, centre.x(), centre.y()); });
 }
@@ -150,21 +205,38 @@ void BoardKeyboard::TellChanges() {
   }
   if (const QString cursor = CursorTold(); cursor != cursorTold_) {
     cursorTold_ = cursor;
+    ForgetCursorInterface();
     Tell(QAccessibleValueChangeEvent(this, cursor));
   }
 }
 
+// The old token's object goes; a reader that still points at it finds it gone and follows the
+// focus to the new one.
+void BoardKeyboard::ForgetCursorInterface() {
+  if (cursorId_) QAccessible::deleteAccessibleInterface(std::exchange(cursorId_, 0));
+  cursorToTell_ = !cursorTold_.isEmpty();
+}
+
+void BoardKeyboard::TellCursor() {
+  if (!std::exchange(cursorToTell_, false) || !HasFocus()) return;
+  if (QAccessibleInterface* cursor = CursorInterface()) {
+    TellOfPart(QAccessibleEvent(cursor, QAccessible::Focus));
+  }
+}
+
 // Qt tells of the window's focus after the window has handled it; the board's own focus is told
-// after that, so that a screen reader lands on the board rather than on the window. Focus that
-// passed on before then is not told: Tab may cross the board many times before events are run.
+// after that, so that a screen reader lands on the board rather than on the window, and then the
+// token under the cursor, the board's focused child. Focus that passed on before then is not told:
+// Tab may cross the board many times before events are run.
 void BoardKeyboard::TellFocus() {
   const unsigned arrival = ++focusChanges_;
   QMetaObject::invokeMethod(
       this,
       [this, arrival] {
-        if (arrival == focusChanges_ && HasFocus()) {
-          Tell(QAccessibleEvent(this, QAccessible::Focus));
-        }
+        if (arrival != focusChanges_ || !HasFocus()) return;
+        Tell(QAccessibleEvent(this, QAccessible::Focus));
+        cursorToTell_ = CursorInterface() != nullptr;
+        TellCursor();
       },
       Qt::QueuedConnection);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QAccessibleEvent>
 #include <QObject>
 #include <QRect>
@@ -10,11 +11,14 @@
 #include "form.h"
 #include "game_state.h"
 
-// Where the board's accessibility events go: to QAccessible::updateAccessibility, which hands them
-// to a screen reader while one listens. Qt passes on nothing while none listens (on the offscreen
-// platform, never), so tests listen here instead. Returns the previous listener.
+// Where the board's accessibility events go: to QAccessible::updateAccessibility, which hands
+// them to a screen reader while one listens. Qt passes on nothing while none listens (on the
+// offscreen platform, never), so tests listen here instead. Each returns the previous listener.
+// The board's own events and those of its parts, the token under the cursor and the notice (see
+// board_accessible.h), have a listener each.
 using BoardEventListener = void (*)(QAccessibleEvent* event);
 BoardEventListener SetBoardEventListener(BoardEventListener listener);
+BoardEventListener SetBoardPartsEventListener(BoardEventListener listener);
 
 // Play on the board from the keyboard. The window joins the focus chain after its last control,
 // reachable by Tab alone: a click never gives it the focus. While it has the focus a frame in the
@@ -26,6 +30,7 @@ class BoardKeyboard : public QObject {
  public:
   BoardKeyboard(TForm& form, const misere::GameState& game,
                 std::function<misere::RuleVariant()> variant);
+  ~BoardKeyboard() override;
 
   // After every drawing of the board: the heaps may have changed.
   void BoardDrawn();
@@ -36,6 +41,19 @@ class BoardKeyboard : public QObject {
   // What screen readers hear: the heaps in play, and where the cursor stands while a game is on.
   QString HeapsTold() const;
   QString CursorTold() const;
+  // The cell of the token under the cursor, while it is told.
+  QRect CursorRect() const;
+
+  // Tells screen readers what just happened, in the window's words: a move, a refusal, a new
+  // board. The token under the cursor is told first when the cursor stands on a new one, so that
+  // the notice is the last thing said.
+  void Notify(const QString& notice);
+  QString NoticeTold() const { return notice_; }
+
+  // What the board shows screen readers beside itself: the token under the cursor while it is
+  // told, and the notice.
+  QAccessibleInterface* CursorInterface() const;
+  QAccessibleInterface* NoticeInterface() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +67,9 @@ class BoardKeyboard : public QObject {
   void RedrawFrame();
   void TellChanges();
   void TellFocus();
+  // Gives the token under the cursor the reader's focus, once the cursor stands on a new one.
+  void TellCursor();
+  void ForgetCursorInterface();
 
   TForm& form_;
   const misere::GameState& game_;
@@ -59,4 +80,10 @@ class BoardKeyboard : public QObject {
   QString cursorTold_;
   // Counts the focus coming and going, so that only the latest arrival is told.
   unsigned focusChanges_ = 0;
+  // The children's objects, registered with Qt; 0 for none.
+  mutable QAccessible::Id cursorId_ = 0;
+  QAccessible::Id noticeId_ = 0;
+  // The cursor stands on a token whose object did not get the focus yet.
+  bool cursorToTell_ = false;
+  QString notice_;
 };

@@ -25,6 +25,21 @@ const QString kHumanLoses = QStringLiteral("Computer win!!");
 const QString kFirstPlayerWins = QStringLiteral("Congraturation!! 先手 win!!");
 const QString kSecondPlayerWins = QStringLiteral("Congraturation!! 後手 win!!");
 
+// What screen readers are told. The window names the players 先手 and 後手; against the computer
+// the player is あなた ("you").
+const QString kFirstPlayer = QStringLiteral("先手");
+const QString kSecondPlayer = QStringLiteral("後手");
+const QString kYou = QStringLiteral("あなた");
+const QString kComputer = QStringLiteral("コンピュータ");
+
+QString MoveTold(const QString& mover, int heap, int taken) {
+  return QStringLiteral("%1が山%2から%3個取りました").arg(mover).arg(heap + 1).arg(taken);
+}
+
+QString BoardTold(const misere::GameState& game) {
+  return QStringLiteral("盤面 ") + HeapsText(game);
+}
+
 }  // namespace
 
 void TForm1::FormCreate() {
@@ -73,6 +88,7 @@ void TForm1::Button2Click() {
   ShowBoard(TColor::clWhite);
   Label2->SetCaption(QString());
   Game.Playing = false;
+  Tell({BoardTold(Game)});
 }
 
 void TForm1::Button1Click() {
@@ -91,39 +107,57 @@ void TForm1::Button1Click() {
   ShowBoard(TColor::clYellow);
   ShowPositionValue();
 
-  if (Mode() == PlayerMode::HumanSecond) ComputerMoves();
+  const QStringList told{QStringLiteral("ゲーム開始 ") + BoardTold(Game)};
+  if (Mode() == PlayerMode::HumanSecond) return ComputerMoves(told);
+  Tell(told + QStringList{PositionValueTold()});
 }
 
 void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
   if (!Game.Playing) return;
   const std::optional<Token> token = TokenAt(Game, X, Y);
   if (!token) return;
+  const int taken = Game.Heaps[token->Heap] - token->Index;
+  // The window shows nothing of a refused take; a screen reader is told why, while a move is
+  // left at all.
   if (Variant() == misere::RuleVariant::MisereSubtraction &&
       !misere::IsLegalRemoval(Game, token->Heap, token->Index)) {
-    return;
+    if (misere::IsGameOver(Game, Variant())) return;
+    return Tell({RefusalTold(token->Heap, taken)});
   }
 
+  QStringList told{MoveTold(HumanMover(), token->Heap, taken)};
   Game.Heaps[token->Heap] = token->Index;
   ShowBoard(TColor::clYellow);
   if (misere::IsGameOver(Game, Variant())) {
+    Tell(told);
     // Whoever took the last token loses.
     if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(*this, kHumanLoses);
     return ShowMessage(*this, Game.Turn == 0 ? kSecondPlayerWins : kFirstPlayerWins);
   }
   Game.Turn = 1 - Game.Turn;
 
-  if (Mode() == PlayerMode::TwoPlayers) return ShowPositionValue();
-  ComputerMoves();
+  if (Mode() == PlayerMode::TwoPlayers) {
+    ShowPositionValue();
+    return Tell(told + QStringList{PositionValueTold()});
+  }
+  ComputerMoves(told);
 }
 
 // The computer's move and what follows it. A position with no legal move (an opening asked
 // for on an empty board) gets no move and the game waits as it is.
-void TForm1::ComputerMoves() {
-  if (!misere::MakeComputerMove(Game, Variant())) return;
+void TForm1::ComputerMoves(QStringList told) {
+  const auto before = Game.Heaps;
+  const auto move = misere::MakeComputerMove(Game, Variant());
+  if (!move) return Tell(told);
+  told << MoveTold(kComputer, move->Heap, before.at(move->Heap) - move->NewSize);
   ShowBoard(TColor::clYellow);
-  if (misere::IsGameOver(Game, Variant())) return ShowMessage(*this, kComputerLoses);
+  if (misere::IsGameOver(Game, Variant())) {
+    Tell(told);
+    return ShowMessage(*this, kComputerLoses);
+  }
   Game.Turn = 1 - Game.Turn;
   ShowPositionValue();
+  Tell(told + QStringList{PositionValueTold()});
 }
 
 void TForm1::ShowBoard(TColor background) {
@@ -137,4 +171,30 @@ void TForm1::ShowBoard(TColor background) {
 
 void TForm1::ShowPositionValue() {
   Label2->SetCaption(QString::number(misere::PositionValue(Game)));
+}
+
+QString TForm1::HumanMover() const {
+  if (Mode() != PlayerMode::TwoPlayers) return kYou;
+  return Game.Turn == 0 ? kFirstPlayer : kSecondPlayer;
+}
+
+// As the value label is heard: its name, then the number it shows.
+QString TForm1::PositionValueTold() const {
+  return Label2->accessibleName();
+}
+
+QString TForm1::RefusalTold(int heap, int taken) const {
+  QStringList allowed;
+  for (int k = 1; k <= misere::kMaxRemoval; ++k) {
+    if (Game.SubtractionSet[k]) allowed << QString::number(k);
+  }
+  return QStringLiteral("山%1から%2個は取れません。取れる数は %3")
+      .arg(heap + 1)
+      .arg(taken)
+      .arg(allowed.join(u' '));
+}
+
+// Each part is a sentence.
+void TForm1::Tell(const QStringList& told) {
+  keyboard_->Notify(told.join(QStringLiteral("。")));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "controls.h"
 #include "form.h"
@@ -80,7 +81,13 @@ class TForm1 : public TForm {
   std::optional<std::array<bool, misere::kMaxRemoval + 1>> ReadSubtractionSet() const;
   void ShowBoard(TColor background);
   void ShowPositionValue();
-  void ComputerMoves();
+  // The computer's reply; told holds what the notice says before it.
+  void ComputerMoves(QStringList told);
+  // What screen readers are told of a move and of the position, in the window's words.
+  QString HumanMover() const;
+  QString PositionValueTold() const;
+  QString RefusalTold(int heap, int taken) const;
+  void Tell(const QStringList& told);
 
   // Moves on the board from the keyboard, and what screen readers hear of the board.
   BoardKeyboard* keyboard_ = nullptr;

@@ -38,3 +38,28 @@ inline const QString kNoJapaneseFontOnWindows =
 inline const QString kNoJapaneseFontElsewhere =
     kNoJapaneseFont +
     QStringLiteral(" Install one, for example the fonts-ipafont-gothic package.\n");
+
+// What the board's notice tells screen readers, sentence by sentence, joined by "。": a move names
+// its mover (先手 or 後手 between two players, あなた and コンピュータ against the computer), its
+// heap from 1 and how many tokens it took; then the position's value as the value label is heard.
+inline QString Notice(const QStringList& sentences) {
+  return sentences.join(QStringLiteral("。"));
+}
+inline QString MoveTold(const QString& mover, int heap, int taken) {
+  return QStringLiteral("%1が山%2から%3個取りました").arg(mover).arg(heap).arg(taken);
+}
+inline QString ValueTold(const QString& shown) {
+  return QStringLiteral("局面の値 ") + shown;
+}
+inline QString BoardTold(const QString& heaps) {
+  return QStringLiteral("盤面 ") + heaps;
+}
+inline QString GameStartTold(const QString& heaps) {
+  return QStringLiteral("ゲーム開始 盤面 ") + heaps;
+}
+inline QString RefusalTold(int heap, int taken, const QString& allowed) {
+  return QStringLiteral("山%1から%2個は取れません。取れる数は %3")
+      .arg(heap)
+      .arg(taken)
+      .arg(allowed);
+}

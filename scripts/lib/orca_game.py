@@ -1,0 +1,296 @@
+"""Plays the game by keys alone while Orca listens, and checks what Orca speaks at each step.
+
+Run by scripts/screen-reader-check.sh inside a session where Orca runs:
+    python3 orca_game.py GAME ORCA_LOG WORKDIR
+
+Orca's log holds a line "SPEECH OUTPUT: '...'" for everything it speaks. Each step presses keys
+with xdotool and waits until Orca has spoken every phrase the step expects, in order; a step
+fails when they do not come within a few seconds, or when Orca speaks what the step forbids.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+# A line ends with the voice Orca spoke it in, such as "{'established': False}".
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+# Orca echoes each key as it is pressed; the echo is no part of what the game says.
+KEY_ECHO = re.compile(r"^(tab|space|return|left shift|left|right|up|down|home|end|\d+) $")
+# How long Orca may take to speak, and how long it must stay silent before a step is over.
+SPEAK_WITHIN = 6.0
+QUIET_FOR = 0.4
+
+# The game's own words, as the game means them to be heard. Orca adds its role names ("push
+# button", "radio button", "text", "check box", "canvas", "notification") and full stops.
+TITLE = "Misere Subtraction Game & Nim  ver.1.0"
+
+
+class Failure(Exception):
+    pass
+
+
+class Orca:
+    def __init__(self, log):
+        self.log = log
+        self.offset = 0
+        self.partial = b""
+
+    def _read(self):
+        with open(self.log, "rb") as f:
+            f.seek(self.offset)
+            data = f.read()
+        self.offset += len(data)
+        data = self.partial + data
+        lines = data.split(b"\n")
+        self.partial = lines.pop()
+        spoken = []
+        for line in lines:
+            match = SPEECH.search(line.decode("utf-8", "replace").rstrip("\r"))
+            if match and not KEY_ECHO.match(match.group(1)):
+                spoken.append(match.group(1))
+        return spoken
+
+    def skip(self):
+        """Forgets what was spoken so far."""
+        self._read()
+
+    def listen(self, expected, within=SPEAK_WITHIN, ordered=True):
+        """What Orca speaks from now until every phrase of expected was spoken, in order, and
+        then it fell silent; or until within seconds passed."""
+        spoken = []
+        deadline = time.monotonic() + within
+        last_new = time.monotonic()
+        while True:
+            new = self._read()
+            if new:
+                spoken += new
+                last_new = time.monotonic()
+            done = heard(expected, spoken, ordered)
+            now = time.monotonic()
+            if done and now - last_new >= QUIET_FOR:
+                return spoken
+            if now > deadline:
+                return spoken
+            time.sleep(0.05)
+
+
+def heard(expected, spoken, ordered=True):
+    text = " | ".join(spoken)
+    if not ordered:
+        return all(phrase in text for phrase in expected)
+    at = 0
+    for phrase in expected:
+        found = text.find(phrase, at)
+        if found < 0:
+            return False
+        at = found + len(phrase)
+    return True
+
+
+class Game:
+    def __init__(self, game, orca, workdir):
+        self.orca = orca
+        self.failures = []
+        self.output = open(f"{workdir}/game.out", "w")
+        self.process = subprocess.Popen([game], stdout=self.output, stderr=subprocess.STDOUT)
+        self.steps = 0
+        self.table = []
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+    def keys(self, *keys):
+        for key in keys:
+            if key.startswith("type:"):
+                subprocess.run(["xdotool", "type", "--delay", "30", key[5:]], check=True)
+            else:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+
+    def step(self, what, keys, expected, forbidden=(), once=(), ordered=True,
+             within=SPEAK_WITHIN, since_start=False):
+        """Presses keys, then checks that Orca spoke every expected phrase in order (or in any
+        order), none of the forbidden ones, and each phrase of once exactly once. What Orca said
+        before the keys counts only since_start, for the program's start."""
+        self.steps += 1
+        if not since_start:
+            self.orca.skip()
+        self.keys(*keys)
+        within = within if expected else 1.0
+        spoken = self.orca.listen(expected, within, ordered)
+        said = " | ".join(spoken)
+        problems = []
+        if not heard(expected, spoken, ordered):
+            order = "in this order" if ordered else "in any order"
+            problems.append(f"expected, {order}: " + " / ".join(expected))
+        for phrase in forbidden:
+            if phrase in said:
+                problems.append(f"expected no {phrase!r}")
+        for phrase in once:
+            if said.count(phrase) != 1:
+                problems.append(f"expected {phrase!r} once, heard it {said.count(phrase)} times")
+        self.table.append((what, " ".join(keys) or "-", said or "(nothing)"))
+        if problems:
+            self.failures.append(f"{what} [{' '.join(keys)}]: " + "; ".join(problems)
+                                 + f"\n    Orca said: {said or '(nothing)'}")
+        return spoken
+
+
+def board_in_tree(failures):
+    """The board is in the window's accessible tree from the first moment, visible and showing."""
+    import pyatspi
+
+    deadline = time.monotonic() + 10
+    window = None
+    while window is None and time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            for child in app or []:
+                if child is not None and TITLE in (child.name or ""):
+                    window = child
+        time.sleep(0.05)
+    if window is None:
+        failures.append("the window never appeared in the desktop's accessible tree")
+        return
+    if window.getRole() != pyatspi.ROLE_FRAME:
+        failures.append(f"the window is a {window.getRoleName()}, not a frame")
+    board = [c for c in window if c is not None and c.name == "盤面"]
+    if not board:
+        names = [f"{c.name} ({c.getRoleName()})" for c in window if c is not None]
+        failures.append("no board among the window's children: " + ", ".join(names))
+        return
+    states = board[0].getState()
+    for state, name in ((pyatspi.STATE_VISIBLE, "visible"), (pyatspi.STATE_SHOWING, "showing")):
+        if not states.contains(state):
+            failures.append(f"the board is not reported {name} while the window is shown")
+    roles = [c.getRoleName() for c in window if c is not None and c.name != "盤面"]
+    if roles != ["panel", "panel", "notification"]:
+        failures.append("the window's other children are not two panels and the notice: "
+                        + ", ".join(roles))
+
+
+def play(g):
+    # The program's start: the window's title, then the focus on PLAY.
+    # A debug build on a busy machine takes a while to start.
+    g.step("the window opens", [], [TITLE, "PLAY push button"], within=30, since_start=True)
+    g.step("Tab to the player mode", ["Tab"], ["両方", "selected radio button"])
+    g.step("Tab to SET", ["Tab"], ["SET push button"])
+    # Tab selects an edit's text: Orca reads the selection, then the edit.
+    g.step("Tab to the heap count", ["Tab"], ["山の個数 text", "5"], ordered=False)
+    g.step("type 3", ["type:3"], [])
+    g.step("Tab to heap 1", ["Tab"], ["山1の大きさ text", "22"], ordered=False)
+    g.step("type 4", ["type:4"], [])
+    g.step("Tab to heap 2", ["Tab"], ["山2の大きさ text", "6"], ordered=False)
+    g.step("type 2", ["type:2"], [])
+    g.step("Tab to heap 3", ["Tab"], ["山3の大きさ text", "14"], ordered=False)
+    g.step("type 3", ["type:3"], [])
+    for heap, size in ((4, "5"), (5, "17"), (6, "7"), (7, "30")):
+        g.step(f"Tab to heap {heap}", ["Tab"], [f"山{heap}の大きさ text", size],
+               ordered=False)
+    g.step("Tab to check box 1", ["Tab"], ["1 check box not checked"])
+    g.step("Space ticks it", ["space"], ["checked"], forbidden=["not checked"])
+    g.step("Space unticks it", ["space"], ["not checked"])
+    g.step("Tab to check box 2", ["Tab"], ["2 check box checked"])
+    g.step("Tab through the check boxes 3 to 15", ["Tab"] * 13, ["15 check box not checked"])
+    g.step("Tab to the game", ["Tab"], ["Misere Subtraction Game", "selected radio button"])
+    g.step("Tab to the board before any set-up", ["Tab"], ["盤面 canvas"], forbidden=["山"])
+
+    # SET and PLAY tell the new board; two players take turns.
+    g.step("Tab to PLAY", ["Tab"], ["PLAY push button"])
+    g.step("Tab to SET past the player mode", ["Tab", "Tab"], ["SET push button"])
+    g.step("SET", ["space"], ["notification 盤面 4 2 3"], once=["盤面 4 2 3"])
+    g.step("Shift+Tab back to PLAY", ["shift+Tab", "shift+Tab"], ["PLAY push button"])
+    g.step("PLAY", ["space"], ["notification ゲーム開始 盤面 4 2 3。局面の値 0"],
+           once=["局面の値"])
+
+    # The cursor, on every key, and by Where Am I.
+    g.step("Shift+Tab to the board", ["shift+Tab"], ["盤面 canvas", "山1 4/4"], once=["山1 4/4"])
+    g.step("Left", ["Left"], ["山1 3/4"])
+    g.step("Right", ["Right"], ["山1 4/4"])
+    g.step("Down", ["Down"], ["山2 2/2"])
+    g.step("Down", ["Down"], ["山3 3/3"])
+    g.step("Home", ["Home"], ["山3 1/3"])
+    g.step("End", ["End"], ["山3 3/3"])
+    g.step("Up", ["Up"], ["山2 2/2"])
+    g.step("Down", ["Down"], ["山3 3/3"])
+    g.step("Where Am I", ["KP_Enter"], ["山3 3/3"], forbidden=["of 2"])
+    g.step("a take the set refuses", ["Return"],
+           ["山3から1個は取れません。取れる数は 2 5 6"], forbidden=["取りました"])
+    g.step("Left", ["Left"], ["山3 2/3"])
+    g.step("先手 takes 2 from heap 3", ["Return"],
+           ["山3 1/1", "先手が山3から2個取りました。局面の値 1"], once=["取りました"])
+    # Up and Down keep the column the cursor last had.
+    g.step("Up to heap 2", ["Up"], ["山2 2/2"])
+    g.step("Up to heap 1", ["Up"], ["山1 2/4"])
+    g.step("End", ["End"], ["山1 4/4"])
+    g.step("Left Left", ["Left", "Left"], ["山1 2/4"])
+    g.step("Right", ["Right"], ["山1 3/4"])
+    g.step("後手 takes 2 from heap 1", ["Return"],
+           ["山1 2/2", "後手が山1から2個取りました。局面の値 0"], once=["取りました"])
+    g.step("Home", ["Home"], ["山1 1/2"])
+    g.step("先手 takes heap 1", ["Return"],
+           ["山2 1/2", "先手が山1から2個取りました。局面の値 1"], once=["取りました"])
+    # Heap 3 keeps one token, which the set cannot take: the game ends with tokens left.
+    g.step("後手 takes heap 2: the end", ["Return"],
+           ["後手が山2から2個取りました", "Congraturation!! 先手 win!!", "OK push button"],
+           forbidden=["局面の値"])
+    g.step("the box closes", ["Return"], ["盤面 canvas"], forbidden=["山3 1/1"])
+    g.step("after the end the keys do nothing", ["Left", "Home", "Return"], [],
+           forbidden=["山", "取りました", "取れません"])
+
+    # A game against the computer, moving first.
+    g.step("Tab to PLAY", ["Tab"], ["PLAY push button"])
+    g.step("Tab to the player mode", ["Tab"], ["両方", "selected radio button"])
+    g.step("Up", ["Up"], ["後手", "selected radio button"])
+    g.step("Up", ["Up"], ["先手", "selected radio button"])
+    g.step("Shift+Tab to PLAY", ["shift+Tab"], ["PLAY push button"])
+    g.step("PLAY", ["space"], ["ゲーム開始 盤面 4 2 3。局面の値 0"])
+    # The cursor stands where the last game left it.
+    g.step("Shift+Tab to the board", ["shift+Tab"], ["盤面 canvas", "山3 1/3"])
+    g.step("Up Up", ["Up", "Up"], ["山1 1/4"])
+    g.step("End Left", ["End", "Left"], ["山1 3/4"])
+    g.step("you take 2 from heap 1; the computer replies", ["Return"],
+           ["山1 2/2", "あなたが山1から2個取りました。コンピュータが山3から2個取りました。局面の値 0"],
+           once=["局面の値"])
+    g.step("Home", ["Home"], ["山1 1/2"])
+    # 0 2 1: the computer's only move takes the last tokens it can, and it loses.
+    g.step("you take heap 1; the computer's last move", ["Return"],
+           ["あなたが山1から2個取りました。コンピュータが山2から2個取りました",
+            "Congraturation!! You win!!", "OK push button"], forbidden=["局面の値"])
+    g.step("the box closes", ["Return"], ["盤面 canvas"], forbidden=["山3 1/1"])
+
+
+def main():
+    game, log, workdir = sys.argv[1:4]
+    orca = Orca(log)
+    time.sleep(1)
+    orca.skip()
+    g = Game(game, orca, workdir)
+    failures = []
+    started = time.monotonic()
+    try:
+        board_in_tree(failures)
+        play(g)
+    except Failure as failure:
+        failures.append(str(failure))
+    finally:
+        g.stop()
+    failures += g.failures
+    print(f"What Orca spoke, step by step ({time.monotonic() - started:.0f} s):")
+    for what, keys, said in g.table:
+        print(f"  {what} [{keys}]: {said}")
+    if failures:
+        print(f"\n{len(failures)} problem(s):", file=sys.stderr)
+        for failure in failures:
+            print("  " + failure, file=sys.stderr)
+        return 1
+    print(f"Orca spoke what the game means to say at each of the {g.steps} steps.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

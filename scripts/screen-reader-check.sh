@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Plays the game by keys alone from its start with the Orca screen reader listening, and checks
+# what Orca speaks at each step against what the game means to say: the controls as Tab reaches
+# them, SET and PLAY, the board's cursor, takes, a refused take, a game against the computer and a
+# two-player game to the box that ends it. Runs on a virtual display of its own, in a D-Bus session
+# whose HOME and XDG folders are private to it.
+#   screen-reader-check.sh [GAME]   GAME defaults to the debug build's game
+#   screen-reader-check.sh --preflight
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/require.sh
+require_commands orca:orca speech-dispatcher:speech-dispatcher openbox:openbox xdotool:xdotool \
+  dbus-run-session:dbus Xvfb:xvfb script:bsdutils gsettings:libglib2.0-bin /usr/bin/python3:python3 \
+  /usr/libexec/at-spi-bus-launcher:at-spi2-core
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || require_commands pyatspi:python3-pyatspi
+preflight_only "$@"
+
+game=$(realpath "${1:-build/debug/window/misere}")
+[[ -x $game ]] || { echo "No game at $game: build it first." >&2; exit 1; }
+
+work=$(mktemp -d)
+source scripts/lib/virtual-display.sh
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+start_virtual_display "$work/xvfb.log"
+
+# The session's settings (dconf) and speech configuration go to folders of this run, never into
+# the caller's home: they are set before the session's bus starts, which reads them.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+  XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+status=0
+dbus-run-session -- bash -c '
+  set -euo pipefail
+  source scripts/lib/orca-session.sh
+  trap stop_orca_session EXIT
+  start_orca_session "$1"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 /usr/bin/python3 scripts/lib/orca_game.py "$2" "$1/orca.log" "$1"
+' orca-session "$work" "$game" || status=$?
+if [[ $status -ne 0 && -n ${KEEP_ORCA_LOG:-} ]]; then
+  cp "$work/orca.log" "$KEEP_ORCA_LOG"
+  echo "Orca's whole log: $KEEP_ORCA_LOG" >&2
+fi
+exit "$status"
