@@ -95,11 +95,11 @@ void TCanvas::Update() {
     DropRepeated(visible);
     compacted_ = visible.size();
   }
-  std::ranges::reverse(visible);
+  std::reverse(visible.begin(), visible.end());
   // Shapes that leave visible exactly what the image shows change nothing either.
-  const bool unchanged = std::ranges::equal(
-      visible, shown_,
-      [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
+  const bool unchanged =
+      std::equal(visible.begin(), visible.end(), shown_.begin(), shown_.end(),
+                 [](const Entry& entry, const Shape& shape) { return *entry.shape == shape; });
   if (!unchanged) PaintFresh(visible);
   std::vector<Shape> now;
   now.reserve(visible.size());
@@ -121,8 +121,8 @@ std::vector<TCanvas::Entry> TCanvas::Visible() const {
   std::vector<Entry> visible;
   std::vector<QRect> covers;
   const auto consider = [&](const Shape& shape, bool fresh) {
-    const bool covered =
-        std::ranges::any_of(covers, [&](const QRect& cover) { return cover.contains(shape.Box); });
+    const bool covered = std::any_of(covers.begin(), covers.end(),
+                                     [&](const QRect& cover) { return cover.contains(shape.Box); });
     if (covered) return;
     visible.push_back({&shape, fresh});
     if (shape.Kind == Shape::Kind::Rectangle) covers.push_back(shape.Box);
