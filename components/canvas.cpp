@@ -82,7 +82,8 @@ void TCanvas::DropCoveredBy(const QRect& box) {
 
 void TCanvas::Tell(const QRect& area) {
   if (!changed_) return;
-  if (std::ranges::any_of(told_, [&](const QRect& told) { return Holds(told, area); })) return;
+  if (std::any_of(told_.begin(), told_.end(), [&](const QRect& told) { return Holds(told, area); }))
+    return;
   told_.push_back(area);
   changed_(area);
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <iostream>
+#include <memory>
 
 QString TitleFromProgramPath(const QString& path) {
   const QString name = QFileInfo(path).fileName();
@@ -11,7 +13,12 @@ QString TitleFromProgramPath(const QString& path) {
 }
 
 QString ApplicationTitle() {
+#ifdef Q_OS_WASM
+  // A page runs no program file; the page names the program in its arguments instead.
+  return TitleFromProgramPath(QCoreApplication::arguments().value(0));
+#else
   return TitleFromProgramPath(QCoreApplication::applicationFilePath());
+#endif
 }
 
 QString ErrorBoxText(const QString& message) {
@@ -22,12 +29,26 @@ QString ErrorBoxText(const QString& message) {
 namespace {
 
 void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok,
-                  owner ? owner->window() : nullptr);
+  auto box = std::make_unique<QMessageBox>(icon, ApplicationTitle(), text, QMessageBox::Ok,
+                                           owner ? owner->window() : nullptr);
   // A message may quote what the user typed; Qt would otherwise take text that looks like markup
   // for rich text and show "<b>5</b>" as a bold 5.
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  box->setTextFormat(Qt::PlainText);
+#ifdef Q_OS_WASM
+  // In a browser a handler cannot wait for the box: the event loop is the page's, and returns to
+  // the handler only once it has returned itself. Every box is the last thing its handler does, so
+  // the box opens and the handler ends; modal, the box keeps the window from input until OK
+  // closes it, as a box that the handler waits for does.
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // A box in a page is pixels on a canvas, out of reach of a screen reader or a copy: the
+  // browser's console keeps its words, where the browser tests read them too.
+  std::cout << "box: " << box->windowTitle().toStdString() << ": " << text.toStdString()
+            << std::endl;
+  box->setWindowModality(Qt::ApplicationModal);
+  box.release()->show();
+#else
+  box->exec();
+#endif
 }
 
 }  // namespace

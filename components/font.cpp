@@ -15,8 +15,14 @@ QFont TFont::ToQFont() const {
 }
 
 void LoadSubstituteFonts() {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
   // Windows has Tahoma itself.
+#elif defined(Q_OS_WASM)
+  // A page sees no installed fonts, only Qt's own: the module carries Tahoma and the Japanese
+  // face, cut down to the characters the window can show (cmake/Web.cmake).
+  for (const auto* face : {":/fonts/tahoma.ttf", ":/fonts/ipag.ttf"}) {
+    QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+  }
 #else
   const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
   if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahoma)) {

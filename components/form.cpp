@@ -60,7 +60,9 @@ void CollectInTabOrder(const QWidget* parent, std::vector<QWidget*>& order) {
   for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->property(TControl<QWidget>::kTabOrderProperty).isValid()) children.push_back(child);
   }
-  std::ranges::stable_sort(children, {}, TabOrderOf);
+  std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+    return TabOrderOf(a) < TabOrderOf(b);
+  });
   for (QWidget* child : children) {
     order.push_back(child);
     CollectInTabOrder(child, order);

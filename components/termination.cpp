@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-#ifdef Q_OS_UNIX
+// A page in a browser counts as Unix to Qt, but has no signals: the browser ends it with its tab.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_WASM)
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ void QuitOnTerminationSignals() {
 #else
 
 // Windows sends a program with a window no termination signal: it closes the window, and that
-// already ends the event loop.
+// already ends the event loop. A page is closed with its tab.
 void QuitOnTerminationSignals() {}
 
 #endif

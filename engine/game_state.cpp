@@ -12,8 +12,8 @@ bool HeapsInPlayWellFormed(std::int32_t heapCount,
                            const std::array<std::int32_t, kMaxHeaps>& sizes) {
   if (heapCount < 0 || heapCount > kMaxHeaps) return false;
   const auto heaps = std::span(sizes).first(static_cast<std::size_t>(heapCount));
-  return std::ranges::all_of(heaps,
-                             [](std::int32_t size) { return size >= 0 && size <= kMaxHeapSize; });
+  return std::all_of(heaps.begin(), heaps.end(),
+                     [](std::int32_t size) { return size >= 0 && size <= kMaxHeapSize; });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #   install-deps.sh test   that, plus what the tests, fuzzers, benchmarks and packaging need
 #   install-deps.sh windows  what the Windows build needs: the cross compiler, Qt's source and
 #                          what building it takes, GoogleTest's source, Wine and NSIS
+#   install-deps.sh web    what the WebAssembly build needs: emscripten, Qt's source and what
+#                          building it takes, the font subsetter, compressors and Chromium
 set -euo pipefail
 
 # The window's face is Tahoma from fonts-wine, or DejaVu Sans Condensed (fonts-dejavu-extra) in
@@ -36,11 +38,22 @@ windows_packages=(
   fonts-wine fonts-ipafont-gothic
 )
 
+# Debian's emscripten brings its own clang, lld and binaryen; fonttools cuts the embedded fonts
+# down, gzip and brotli write the site's compressed copies, and the browser tests drive Debian's
+# Chromium through its DevTools protocol from Python.
+web_packages=(
+  emscripten binaryen dpkg-dev perl ninja-build
+  python3-fonttools gzip brotli
+  chromium python3-websocket
+  fonts-wine fonts-ipafont-gothic
+)
+
 case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [run|test|windows]" >&2; exit 2 ;;
+  web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|test|windows|web]" >&2; exit 2 ;;
 esac
 
 missing=()

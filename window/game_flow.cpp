@@ -53,7 +53,7 @@ void TForm1::FormPaint() {
 std::optional<std::array<bool, misere::kMaxRemoval + 1>> TForm1::ReadSubtractionSet() const {
   std::array<bool, misere::kMaxRemoval + 1> set{};
   for (int k = 1; k <= misere::kMaxRemoval; ++k) set[k] = CheckBox(k)->Checked();
-  if (std::ranges::none_of(set, std::identity{})) return std::nullopt;
+  if (std::none_of(set.begin(), set.end(), std::identity{})) return std::nullopt;
   return set;
 }
 
@@ -69,7 +69,7 @@ void TForm1::Button2Click() {
       return ShowMessage(*this, kHeapSizeOutOfRange);
     }
   }
-  if (std::ranges::all_of(sizes, [](std::int32_t size) { return size == 0; })) {
+  if (std::all_of(sizes.begin(), sizes.end(), [](std::int32_t size) { return size == 0; })) {
     return ShowMessage(*this, kAllHeapsEmpty);
   }
 

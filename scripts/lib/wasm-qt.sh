@@ -1,0 +1,81 @@
+# Qt for WebAssembly, built with Debian's emscripten from Debian's own qt6-base source package, at
+# the version of the host's qt6-base-dev (whose moc, rcc and uic serve as the host tools). Sourced:
+#   use_emscripten   exports what emcc and Qt's CMake need to find Debian's emscripten
+#   ensure_wasm_qt   sets WASM_QT to the installed prefix, building Qt first when it is missing
+#
+# The build takes about twenty minutes on two cores, so its result is kept per machine, outside
+# the source tree, under a name keyed by everything it was built from: the source package's
+# version, the configure options below, emscripten's version and the commands that build it.
+
+source scripts/lib/qt-source.sh
+
+# Only what the game uses, made small: the wasm platform draws through OpenGL ES 2, so OpenGL
+# stays; the tarball's own zlib, libpng, freetype, harfbuzz and pcre2 serve; the game reads no
+# JPEG, GIF or icon files.
+wasm_qt_options=(
+  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DINPUT_opengl=es2
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_optimize_size=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+
+# Qt's CMake finds emscripten through an "EMSDK" folder: a .emscripten file naming the root, and
+# emcc and Emscripten.cmake under that root. Debian's emscripten has neither layout, so a small
+# folder of links serves as one; Emscripten.cmake then finds its root through EMSCRIPTEN. The
+# machine's node and python3 may not be Debian's: emcc's JavaScript needs Debian's acorn, and
+# emcc itself runs on Debian's python3 (a python3 found first on PATH may be a slow shim).
+use_emscripten() {
+  export EMSCRIPTEN=/usr/share/emscripten
+  export EMSDK_PYTHON=/usr/bin/python3
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  export EMSDK=$misere_cache/emsdk-$(emscripten_version)
+  [[ -f $EMSDK/.emscripten ]] && return 0
+  mkdir -p "$EMSDK/root"
+  ln -sfn /usr/bin/emcc "$EMSDK/root/emcc"
+  ln -sfn "$EMSCRIPTEN/cmake" "$EMSDK/root/cmake"
+  echo "EMSCRIPTEN_ROOT = 'root'" >"$EMSDK/.emscripten"
+}
+
+emscripten_version() {
+  dpkg-query -W -f='${Version}' emscripten
+}
+
+wasm_qt_prefix() {
+  local key
+  key=$({
+    qt_source_version
+    emscripten_version
+    printf '%s\n' "${wasm_qt_options[@]}"
+    declare -f use_emscripten ensure_wasm_qt
+  } | sha256sum | cut -c1-16)
+  echo "$misere_cache/qt-$(qt_source_version | cut -d+ -f1)-wasm-$key"
+}
+
+ensure_wasm_qt() {
+  use_emscripten
+  WASM_QT=$(wasm_qt_prefix)
+  if [[ -f $WASM_QT/.complete ]]; then
+    echo "Qt for WebAssembly: cached in $WASM_QT"
+    return 0
+  fi
+  echo "Qt for WebAssembly: not cached; building it in $WASM_QT (about twenty minutes on two cores)"
+  local work=$WASM_QT.work
+  rm -rf "$work" "$WASM_QT"
+  mkdir -p "$work"
+  ensure_qt_source
+  cmake -S "$QT_SOURCE" -B "$work/build" -G Ninja \
+    -DCMAKE_INSTALL_PREFIX="$WASM_QT" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${wasm_qt_options[@]}" >"$work/configure.log" 2>&1 ||
+    { tail -40 "$work/configure.log" >&2; return 1; }
+  cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+    { tail -40 "$work/build.log" >&2; return 1; }
+  cmake --install "$work/build" >/dev/null
+  touch "$WASM_QT/.complete"
+  rm -rf "$work"
+}

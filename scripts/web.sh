@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The game in a web browser: installs what is missing, builds Qt for WebAssembly when it is not
+# cached, builds the game (preset wasm), writes the site to build/web/site (the page, the module
+# and its JavaScript, with gzip and brotli copies of the large files), then plays it in headless
+# Chromium through the DevTools protocol at device pixel ratio 1 and 2.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh web
+source scripts/lib/step.sh
+source scripts/lib/wasm-qt.sh
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+step "Qt for WebAssembly"
+ensure_wasm_qt
+export MISERE_WASM_QT=$WASM_QT
+
+step "The game for WebAssembly (preset wasm)"
+cmake --preset wasm >/dev/null
+cmake --build --preset wasm
+
+step "The site, in build/web/site"
+site=build/web/site
+rm -rf "$site"
+mkdir -p "$site"
+cp packaging/web/index.html build/wasm/window/misere.js build/wasm/window/misere.wasm "$site/"
+# Servers that serve precompressed files (nginx's gzip_static and brotli_static, Caddy's
+# precompressed, and others) send these to browsers that accept them.
+for file in "$site"/misere.wasm "$site"/misere.js; do
+  gzip -9 -n -k "$file"
+  brotli -q 11 -k "$file"
+done
+# What the site carries beside the game: our licence, Qt's (LGPL-3, which builds on the GPL's
+# text), the licences of the libraries and fonts built into Qt's module, of the two faces the game
+# embeds, and where Qt's source comes from.
+ensure_qt_source
+licences=$site/licences
+mkdir -p "$licences"
+cp LICENSE "$licences/misere-heaps.txt"
+cp "$QT_SOURCE"/LICENSES/{LGPL-3.0-only,GPL-3.0-only}.txt "$licences/"
+for library in freetype harfbuzz-ng libpng zlib pcre2 double-conversion md4c wasm; do
+  for file in "$QT_SOURCE/src/3rdparty/$library"/{LICENSE*,LICENCE*,COPYING*,*-LICENSE,docs/FTL.TXT}; do
+    [[ -f $file ]] && cp "$file" "$licences/$library-${file##*/}"
+  done
+done
+cp /usr/share/doc/fonts-ipafont-gothic/copyright "$licences/fonts-ipafont-gothic.txt"
+cp /usr/share/doc/fonts-wine/copyright "$licences/fonts-wine.txt"
+echo "Qt: Debian source package qt6-base $(qt_source_version), configured with" \
+  "${wasm_qt_options[*]}" >"$licences/qt-source.txt"
+total() { stat -c %s "$@" | awk '{ s += $1 } END { printf "%.2f MB", s / 1e6 }'; }
+echo "raw $(total "$site"/index.html "$site"/misere.{js,wasm})," \
+  "gzip $(total "$site"/index.html "$site"/misere.{js,wasm}.gz)," \
+  "brotli $(total "$site"/index.html "$site"/misere.{js,wasm}.br)"
+ls -l "$site"
+
+step "The site in headless Chromium, at device pixel ratio 1 and 2"
+/usr/bin/python3 scripts/web/browser-test.py "$site"
+
+step "Web: all passed in $SECONDS s"
