@@ -19,18 +19,27 @@ file(GLOB misere_window_sources CONFIGURE_DEPENDS
 list(TRANSFORM misere_window_sources PREPEND "--text-file=" OUTPUT_VARIABLE misere_text_files)
 set(misere_typable "U+0020-007E,U+00A0-00FF,U+3000,U+FF01-FF5E")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The IPA Font License asks that a derived face carry neither the original's name nor its file
+# name: the cut-down IPAGothic is "Misere Gothic" in misere-gothic.ttf, and components/font.cpp
+# maps the family name IPAGothic to it.
 set(misere_faces
-  tahoma /usr/share/wine/fonts/tahoma.ttf
-  ipag /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
+  tahoma /usr/share/wine/fonts/tahoma.ttf ""
+  misere-gothic /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "Misere Gothic")
 set(misere_face_files)
 while(misere_faces)
-  list(POP_FRONT misere_faces name source)
+  list(POP_FRONT misere_faces name source family)
   set(subset ${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}.ttf)
+  set(rename)
+  if(family)
+    set(rename COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/packaging/web/rename-face.py
+      ${subset} ${family})
+  endif()
   add_custom_command(OUTPUT ${subset}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
     COMMAND ${Python3_EXECUTABLE} -m fontTools.subset ${source} --output-file=${subset}
       --unicodes=${misere_typable} ${misere_text_files}
-    DEPENDS ${source} ${misere_window_sources}
+    ${rename}
+    DEPENDS ${source} ${misere_window_sources} ${PROJECT_SOURCE_DIR}/packaging/web/rename-face.py
     COMMENT "Cutting ${name} down to the window's characters"
     VERBATIM)
   list(APPEND misere_face_files ${subset})

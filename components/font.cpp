@@ -20,9 +20,11 @@ void LoadSubstituteFonts() {
 #elif defined(Q_OS_WASM)
   // A page sees no installed fonts, only Qt's own: the module carries Tahoma and the Japanese
   // face, cut down to the characters the window can show (cmake/Web.cmake).
-  for (const auto* face : {":/fonts/tahoma.ttf", ":/fonts/ipag.ttf"}) {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(face));
-  }
+  // The Japanese face is IPAGothic renamed, as its licence asks of a derived face; the window
+  // asks for it by its original name.
+  QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+  QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/misere-gothic.ttf"));
+  QFont::insertSubstitution(QStringLiteral("IPAGothic"), QStringLiteral("Misere Gothic"));
 #else
   const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
   if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahoma)) {

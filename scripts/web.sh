@@ -44,6 +44,9 @@ for library in freetype harfbuzz-ng libpng zlib pcre2 double-conversion md4c was
   done
 done
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$licences/fonts-ipafont-gothic.txt"
+# The cut-down IPAGothic is a derived font: its licence asks that it go out with the site, with the
+# way back to the original.
+cp build/wasm/window/fonts/misere-gothic.ttf packaging/web/misere-gothic.txt "$licences/"
 cp /usr/share/doc/fonts-wine/copyright "$licences/fonts-wine.txt"
 echo "Qt: Debian source package qt6-base $(qt_source_version), configured with" \
   "${wasm_qt_options[*]}" >"$licences/qt-source.txt"
