@@ -26,11 +26,11 @@ configure() { # PREFIX LOG
     fail "the windows preset did not configure against $1: $(tail -30 "$2")"
 }
 configure "$old_prefix" "$work/first.log"
-grep -q "^Qt6_DIR:PATH=$old_prefix/" "$build/CMakeCache.txt" ||
+grep -qF "Qt6_DIR:PATH=$old_prefix/" "$build/CMakeCache.txt" ||
   fail "the first configuration did not find Qt in $old_prefix"
 
 configure "$new_prefix" "$work/second.log"
-stale=$(grep -E "^Qt6[A-Za-z]*_DIR:PATH=$old_prefix/" "$build/CMakeCache.txt" || true)
+stale=$(grep -F "_DIR:PATH=$old_prefix/" "$build/CMakeCache.txt" || true)
 [[ -z $stale ]] || fail "after the prefix changed, Qt is still taken from the old one: $stale"
 grep -qF "Qt6_DIR:PATH=$new_prefix/" "$build/CMakeCache.txt" ||
   fail "after the prefix changed, Qt was not found in $new_prefix"
@@ -39,12 +39,14 @@ grep -qF "$new_prefix/bin" "$build/wine-run.sh" ||
 grep -q "no record of its source" "$work/second.log" ||
   fail "configuring against a Qt without records gave no warning"
 
-cmake --build "$build" --target misere >"$work/build.log" 2>&1 ||
+cmake --build "$build" >"$work/build.log" 2>&1 ||
   fail "the game did not build against $new_prefix: $(tail -30 "$work/build.log")"
-cmake --install "$build" --prefix "$work/installed" >"$work/install.log" 2>&1 ||
-  fail "the game did not install against $new_prefix: $(tail -30 "$work/install.log")"
+(cd "$build" && cpack -G ZIP -B "$work/packages") >"$work/package.log" 2>&1 ||
+  fail "the game did not package against $new_prefix: $(tail -30 "$work/package.log")"
+source "$build/windows-packages.sh"
+listing=$(cmake -E tar tf "$work/packages/$package_zip")
 for file in misere.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll plugins/platforms/qwindows.dll \
   plugins/styles/qwindowsvistastyle.dll; do
-  [[ -f $work/installed/$file ]] || fail "the package against $new_prefix lacks $file"
+  grep -qx "$file" <<<"$listing" || fail "the zip made against $new_prefix lacks $file"
 done
 echo "A changed Qt prefix is followed, and a Qt without records builds and packages."
