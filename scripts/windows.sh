@@ -17,6 +17,9 @@ source scripts/lib/virtual-display.sh
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
+step "The cache's keys and its pruning"
+bash scripts/windows/cache-check.sh
+
 step "Qt for Windows"
 ensure_cross_qt
 export MISERE_CROSS_QT=$CROSS_QT
