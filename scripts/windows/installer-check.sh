@@ -25,7 +25,8 @@ files_of_prefix() {
     -o -path './users/*/Temp' -prune -o -print | sort)
 }
 
-# The machine's and the user's software settings, as regedit exports them, less what Wine itself
+# The machine's and the user's software settings, as regedit exports them (every key, empty or not,
+# and every value, one a line behind its key), less what Wine itself
 # changes as programs come and go: the times and counters it keeps of its own services, fonts
 # and windows (values named *Time*, the font cache's keys, the recent-file lists of its dialogs).
 registry_of_prefix() {
@@ -34,7 +35,7 @@ registry_of_prefix() {
     export=$(mktemp)
     wine_step "$export.log" wine64 regedit /e "$(wine64 winepath -w "$export")" "$key"
     iconv -f UTF-16LE -t UTF-8 "$export" | tr -d '\r' |
-      awk '/^\[/ { key = $0; next } NF { print key " " $0 }' |
+      awk '/^\[/ { key = $0; print key; next } NF { print key " " $0 }' |
       grep -v -E -e "$wine_registry_churn" | sort
     rm -f "$export" "$export.log"
   done
