@@ -4,6 +4,8 @@
 #   wineserver ARGS...          its server, for the prefix in WINEPREFIX
 #   wine_step LOG COMMAND...    runs a command of Wine's that says little when it works, its
 #                               output kept in LOG and shown when it fails
+#   wine_within SECONDS ARGS... runs wine64 ARGS, failing when it has not ended after SECONDS
+#   wait_for_wine               waits for every program of the prefix to end, at most 2 minutes
 #   new_wine_prefix DIR         makes a prefix in DIR as a fresh Windows 10 machine would be, with
 #                               the fonts the game asks for; about 20 s
 #   new_scratch_wine_prefix     the same in a new temporary folder, ended and removed when the
@@ -38,6 +40,23 @@ wine_step() {
   }
 }
 
+wine_within() {
+  local seconds=$1
+  shift
+  timeout "$seconds" "$wine_bin/wine64" "$@" || {
+    local status=$?
+    [[ $status -eq 124 ]] && echo "FAILED: wine64 $* did not end within $seconds s" >&2
+    return "$status"
+  }
+}
+
+wait_for_wine() {
+  timeout 120 "$wine_bin/wineserver" -w || {
+    echo "FAILED: the programs of the Wine prefix $WINEPREFIX did not end within 2 minutes" >&2
+    return 1
+  }
+}
+
 # Debian's Wine does not load the fonts of fonts-wine by itself: Tahoma, a system face on Windows,
 # and Marlett, which draws the buttons of a window's title bar, go into the prefix's Fonts folder,
 # with the Japanese face that stands in for the Windows ones.
@@ -55,7 +74,7 @@ new_wine_prefix() {
   # A new prefix says it is Windows 7.
   wine_step "$WINEPREFIX/winecfg.log" wine64 winecfg /v win10 || return 1
   cp "${wine_prefix_fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
-  wineserver -w
+  wait_for_wine
 }
 
 new_scratch_wine_prefix() {
@@ -68,7 +87,7 @@ new_scratch_wine_prefix() {
 set_wine_scale() {
   wine_step "$WINEPREFIX/scale.log" wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
     /t REG_DWORD /d "$1" /f || return 1
-  wineserver -w
+  wait_for_wine
 }
 
 # Wine hands Windows programs none of the Unix variables that start with QT_, but it does pass
@@ -80,7 +99,7 @@ make_test_wine_prefix() {
     /v QT_FORCE_STDERR_LOGGING /d 1 /f || return 1
   wine_step "$WINEPREFIX/environment.log" wine64 reg add 'HKCU\Environment' \
     /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f || return 1
-  wineserver -w
+  wait_for_wine
 }
 
 # Each input read on its own, so that one that cannot be read fails here, errexit or not.

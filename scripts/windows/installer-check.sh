@@ -45,8 +45,8 @@ wine_registry_churn='^\[HKEY_LOCAL_MACHINE\\Software\\Wine\\Fonts|^\[HKEY_CURREN
 files_before=$(files_of_prefix)
 registry_before=$(registry_of_prefix)
 
-wine64 "$installer" /S
-wineserver -w
+wine_within 300 "$installer" /S
+wait_for_wine
 game_folder=$(unix_path "$install_folder")
 menu_entry=$(unix_path "$start_menu_entry")
 [[ -f $game_folder/misere.exe ]] || fail "the silent install put no misere.exe in $game_folder"
@@ -60,9 +60,9 @@ start_windows_game "$install_folder\\misere.exe"
 screenshot_game "${installer%.exe}-installed.png"
 close_game
 
-wine64 "$install_folder\\Uninstall.exe" /S
+wine_within 300 "$install_folder\\Uninstall.exe" /S
 # The uninstaller copies itself away and runs from there; wait for that copy too.
-wineserver -w
+wait_for_wine
 left=$(diff <(echo "$files_before") <(files_of_prefix) || true)
 [[ -z $left ]] || fail "the uninstaller left files behind: $left"
 left=$(diff <(echo "$registry_before") <(registry_of_prefix) || true)
