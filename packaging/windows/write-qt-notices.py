@@ -68,19 +68,18 @@ for entry in sorted(entries, key=lambda entry: entry["Name"].lower()):
             copied[relative] = f"{entry['Id']}-{os.path.basename(relative)}"
             shutil.copyfile(os.path.join(texts, relative), os.path.join(folder, copied[relative]))
         names.append(copied[relative])
-    if not names:
-        sys.exit(f"write-qt-notices.py: {entry['Id']} is shipped but names no licence file")
     lines += [
         entry["Name"],
         f"  In: {', '.join(dlls)}, from qtbase's {entry['Dir']}",
         *([f"  Version: {entry['Version']}"] if "Version" in entry else []),
         f"  Licence: {entry.get('License', entry.get('LicenseId', ''))}",
         *(f"  {line.strip()}" for line in entry.get("Copyright", "").splitlines()),
-        f"  Licence text: {', '.join(names)}",
+        # A part in the public domain names no licence file.
+        *([f"  Licence text: {', '.join(names)}"] if names else []),
         "",
     ]
 with open(os.path.join(folder, "THIRD-PARTY.txt"), "w", encoding="utf-8", newline="\r\n") as file:
     file.write("Third-party parts compiled into Qt's DLLs and plugins in this package, as\n"
                "qtbase's qt_attribution.json files name them\n\n")
     file.write("\n".join(lines))
-print(f"Notices of {len(lines) and sum(1 for line in lines if line == '')} Qt parts written")
+print(f"Notices of {lines.count('')} Qt parts written in {folder}")
