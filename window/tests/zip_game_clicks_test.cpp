@@ -12,25 +12,25 @@
 
 namespace {
 
-struct Click {
+struct ZipClick {
   QString Kind, Name;
   int X = 0, Y = 0;
 };
 
 // The table's clicks; a line that is not "KIND NAME X Y" fails the test that reads it.
-QList<Click> ReadClicks(QString* error) {
+QList<ZipClick> ReadZipClicks(QString* error) {
   QFile file(QStringLiteral(ZIP_GAME_CLICKS));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     *error = QStringLiteral("cannot read ") + file.fileName();
     return {};
   }
-  QList<Click> clicks;
+  QList<ZipClick> clicks;
   while (!file.atEnd()) {
     const QString line = QString::fromUtf8(file.readLine()).trimmed();
     if (line.isEmpty() || line.startsWith(u'#')) continue;
     const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
     bool xRead = false, yRead = false;
-    Click click;
+    ZipClick click;
     if (words.size() == 4)
       click = {words[0], words[1], words[2].toInt(&xRead), words[3].toInt(&yRead)};
     if (!xRead || !yRead || (click.Kind != "control" && click.Kind != "token")) {
@@ -50,7 +50,7 @@ class ZipGameClicks : public QObject {
  private slots:
   void PlaysAWholeGameOnTheNamedControls() {
     QString error;
-    const QList<Click> clicks = ReadClicks(&error);
+    const QList<ZipClick> clicks = ReadZipClicks(&error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!clicks.isEmpty());
     Window window;
@@ -60,7 +60,7 @@ class ZipGameClicks : public QObject {
         {"RadioButton5", form.RadioButton5}, {"Button1", form.Button1}, {"Button2", form.Button2}};
 
     QStringList lastShown;
-    for (const Click& click : clicks) {
+    for (const ZipClick& click : clicks) {
       const QString where =
           QStringLiteral("%1 at (%2, %3)").arg(click.Name).arg(click.X).arg(click.Y);
       if (click.Kind == "control") {
