@@ -15,9 +15,10 @@ old_prefix=$(realpath "$1")
 [[ -f $old_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] || fail "$old_prefix holds no Qt 6"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A copy of hard links costs no space; the other name is what the build must follow.
+# A copy of hard links costs no space (a plain copy where the cache lies on another file system);
+# the other name is what the build must follow.
 new_prefix="$work/other qt"
-cp -al "$old_prefix" "$new_prefix"
+cp -al "$old_prefix" "$new_prefix" 2>/dev/null || { rm -rf "$new_prefix" && cp -a "$old_prefix" "$new_prefix"; }
 rm -rf "$new_prefix/source.txt" "$new_prefix/notices"
 build=$work/build
 
@@ -47,6 +48,6 @@ source "$build/windows-packages.sh"
 listing=$(cmake -E tar tf "$work/packages/$package_zip")
 for file in misere.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll plugins/platforms/qwindows.dll \
   plugins/styles/qwindowsvistastyle.dll; do
-  grep -qx "$file" <<<"$listing" || fail "the zip made against $new_prefix lacks $file"
+  grep -qxF -e "$file" -e "./$file" <<<"$listing" || fail "the zip made against $new_prefix lacks $file"
 done
 echo "A changed Qt prefix is followed, and a Qt without records builds and packages."
