@@ -71,13 +71,15 @@ def in_source(path):
 
 
 artifacts = {}
-for path in glob.glob(os.path.join(build, "**", "*.dll"), recursive=True):
+# The DLLs and plugins Qt installs; the build folder holds others of its configure tests.
+for path in glob.glob(os.path.join(build, "bin", "*.dll")) + \
+        glob.glob(os.path.join(build, "plugins", "**", "*.dll"), recursive=True):
     name = os.path.basename(path)
     if name in artifacts:
         sys.exit(f"record-qt-notices.py: two DLLs named {name}: {artifacts[name]} and {path}")
     artifacts[name] = os.path.relpath(path, build)
 if not artifacts:
-    sys.exit(f"record-qt-notices.py: no DLL in {build}")
+    sys.exit(f"record-qt-notices.py: no DLL in {build}/bin or {build}/plugins")
 for name, artifact in sorted(artifacts.items()):
     inputs = ninja("-t", "inputs", artifact).split()
     objects = [path for path in inputs if path.endswith((".obj", ".o"))]
