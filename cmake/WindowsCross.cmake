@@ -11,16 +11,29 @@ if(MISERE_BUILD_TESTS)
   add_subdirectory(${MISERE_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
 
-# The folders Windows searches for the DLLs a test program loads: Qt's and the MinGW runtime's.
-find_package(Qt6 REQUIRED COMPONENTS Core)
-get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(MISERE_QT_BIN ${qt_core_dll} DIRECTORY)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE stdcxx_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(MISERE_MINGW_RUNTIME ${stdcxx_dll} DIRECTORY)
-set(MISERE_MINGW_SYSROOT_BIN /usr/x86_64-w64-mingw32/lib)
+# A Qt found once is kept: its package folders (Qt6_DIR, Qt6Core_DIR...) stay in the cache, and
+# CMake does not look for Qt again while they hold its files. When the cross-built Qt moves to a
+# new prefix (its cache key changed), every folder found in the old one is forgotten here, before
+# Qt is looked for, so that the new Qt is the one built against, deployed and run by the tests.
+set(misere_qt_prefix "${CMAKE_PREFIX_PATH}")
+if(DEFINED CACHE{MISERE_QT_PREFIX_USED} AND NOT MISERE_QT_PREFIX_USED STREQUAL misere_qt_prefix)
+  message(STATUS "Qt's prefix changed from ${MISERE_QT_PREFIX_USED}: looking for Qt again")
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(variable IN LISTS cached)
+    foreach(old IN LISTS MISERE_QT_PREFIX_USED)
+      string(FIND "${${variable}}" "${old}/" at)
+      if(variable MATCHES "_DIR$" AND at EQUAL 0)
+        unset(${variable} CACHE)
+      endif()
+    endforeach()
+  endforeach()
+endif()
+set(MISERE_QT_PREFIX_USED "${misere_qt_prefix}" CACHE INTERNAL "The prefixes Qt was looked for in")
 
-configure_file(${PROJECT_SOURCE_DIR}/scripts/windows/wine-run.sh.in
-               ${PROJECT_BINARY_DIR}/wine-run.sh @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+# Windows searches the folders of Qt's and the MinGW runtime's DLLs for the test programs' DLLs.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsDllFolders.cmake)
+string(JOIN ";" MISERE_WINEPATH ${MISERE_DLL_FOLDERS})
+configure_file("${PROJECT_SOURCE_DIR}/scripts/windows/wine-run.sh.in"
+               "${PROJECT_BINARY_DIR}/wine-run.sh" @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE
                OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine-run.sh")

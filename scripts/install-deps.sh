@@ -29,9 +29,10 @@ test_packages=(
 )
 
 # dpkg-dev unpacks Qt's source package, and Qt's build runs a Perl script that needs more than
-# perl-base; ImageMagick and xdotool look at and click the game's window under Wine.
+# perl-base, and python3 records the notices of what it built; ImageMagick and xdotool look at
+# and click the game's window under Wine.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix dpkg-dev patch perl ninja-build
+  g++-mingw-w64-x86-64-posix dpkg-dev patch perl ninja-build python3
   googletest
   wine64 nsis
   xvfb imagemagick xdotool

@@ -2,8 +2,10 @@
 # The game for 64-bit Windows, built and tested on Debian: installs what is missing, cross-builds
 # Qt with MinGW-w64 when it is not cached, builds the game and its tests (preset windows), runs
 # the tests under Wine, makes the zip and the installer in build/windows, then tries both in new
-# Wine prefixes on a virtual display: the unpacked zip plays a game with real mouse clicks, and
-# the installer installs silently, starts the game and uninstalls without a trace.
+# Wine prefixes on a virtual display: the unpacked zip plays a game with real mouse clicks at
+# 100 %, 125 % and 150 %, and the installer installs silently, starts the game and uninstalls
+# without a trace. Before that, host-side checks of the build's own machinery: the deployment of
+# DLLs, and a build against another Qt prefix (a changed cache key, a Qt with no records).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +17,9 @@ source scripts/lib/virtual-display.sh
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
+step "The cache's keys and its pruning"
+bash scripts/windows/cache-check.sh
+
 step "Qt for Windows"
 ensure_cross_qt
 export MISERE_CROSS_QT=$CROSS_QT
@@ -22,38 +27,58 @@ export MISERE_CROSS_QT=$CROSS_QT
 step "Wine prefix for the tests"
 ensure_test_wine_prefix
 export MISERE_WINE_PREFIX=$WINE_TEST_PREFIX
+prune_cache "$CROSS_QT" "$WINE_TEST_PREFIX"
 
 step "The game and its tests for Windows (preset windows)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+build=build/windows
+source "$build/windows-packages.sh"
 
-# The tests that use the Windows platform plugin draw on a display; the others are offscreen.
+step "The deployment of DLLs: an import found is shipped, one missing fails"
+bash scripts/windows/deploy-check.sh
+
+step "Another Qt prefix: found again after a key change, and packaged without records"
+bash scripts/windows/qt-prefix-check.sh "$CROSS_QT"
+
+# The tests that use the Windows platform plugin draw on a display; the others are offscreen. The
+# display is large enough for the window at 150 %.
 own_runtime_dir=$(mktemp -d)
 export XDG_RUNTIME_DIR=$own_runtime_dir
 trap 'WINEPREFIX=$WINE_TEST_PREFIX wineserver -k 2>/dev/null || true
   stop_virtual_display; rm -rf "$own_runtime_dir"' EXIT
-start_virtual_display "$own_runtime_dir/xvfb.log"
+start_virtual_display "$own_runtime_dir/xvfb.log" 1600x1200
 
 step "Tests under Wine"
 # Wine's server and its services start with the first program; started once before the tests,
 # they serve every test until the end, instead of starting under two tests at once. Now and then
 # a Windows program under Wine finishes its work but does not exit; the windows test preset runs
-# a test that times out once more.
+# a test that times out once more, and the tests that needed it are named here. A test that
+# times out twice fails.
 export WINEPREFIX=$WINE_TEST_PREFIX
 wineserver -p
-wine64 cmd /c exit
-ctest --preset windows
+wine_step "$own_runtime_dir/wine-start.log" wine64 cmd /c exit
+ctest --preset windows 2>&1 | tee "$build/ctest.log"
+retried=$(sed -n -E 's/^.*Test +#[0-9]+: ([^ ]+) .*\*\*\*Timeout.*$/\1/p' "$build/ctest.log" | sort -u)
+if [[ -n $retried ]]; then
+  echo "NOTE: these tests timed out under Wine and passed when run once more:" $retried
+fi
 wineserver -k || true
 unset WINEPREFIX
 
 step "The zip and the installer"
+rm -f "$build/packages/$package_zip" "$build/packages/$package_installer"
 cpack --preset windows
-ls -l build/windows/packages/*.zip build/windows/packages/*.exe
+ls -l "$build/packages/$package_zip" "$build/packages/$package_installer"
 
-step "The zip, unpacked in a new Wine prefix, plays a game with mouse clicks"
-bash scripts/windows/zip-check.sh build/windows/packages/misere-heaps-*-win64.zip
+for dpi in 96 120 144; do
+  step "The zip, unpacked in a new Wine prefix, plays a game with mouse clicks at $dpi dpi"
+  bash scripts/windows/zip-check.sh "$build/windows-packages.sh" "$build/packages/$package_zip" \
+    "$dpi"
+done
 
 step "The installer: silent install, the game starts, silent uninstall"
-bash scripts/windows/installer-check.sh build/windows/packages/misere-heaps-*-win64.exe
+bash scripts/windows/installer-check.sh "$build/windows-packages.sh" \
+  "$build/packages/$package_installer"
 
 step "Windows: all passed in $SECONDS s"

@@ -1,13 +1,13 @@
 # Debian's own qt6-base source package, at the version of the host's qt6-base-dev, fetched once
 # per machine and kept unpacked and unpatched beside the Qt builds made from it. Sourced:
-#   misere_cache         the per-machine cache folder of the project
+#   misere_cache         the per-machine cache folder of the project (cache.sh)
 #   qt_source_version    the version of the host's qt6-base-dev, such as 6.4.2+dfsg-10
 #   ensure_qt_source     sets QT_SOURCE to the unpacked source, fetching it first when missing
 #
 # A build that patches the source works on a copy; one that does not may build from QT_SOURCE
 # directly, out of tree.
 
-misere_cache=${MISERE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/misere-heaps}
+source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 
 qt_source_version() {
   dpkg-query -W -f='${Version}' qt6-base-dev

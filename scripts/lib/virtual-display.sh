@@ -1,6 +1,7 @@
 # Starts Xvfb on a display number that no server holds and points DISPLAY at it. Sourced, not run:
 #   source scripts/lib/virtual-display.sh
-#   start_virtual_display LOG    starts it, logging to LOG; returns 1 when it cannot start
+#   start_virtual_display LOG [SIZE]  starts it, logging to LOG, with a screen of SIZE pixels
+#                                (1024x768 unless given); returns 1 when it cannot start
 #   stop_virtual_display         ends it (call it from the caller's EXIT trap)
 # Sets VIRTUAL_DISPLAY (":93") and VIRTUAL_DISPLAY_PID.
 
@@ -8,7 +9,7 @@ VIRTUAL_DISPLAY=
 VIRTUAL_DISPLAY_PID=
 
 start_virtual_display() {
-  local log=$1 n
+  local log=$1 size=${2:-1024x768} n
   command -v Xvfb >/dev/null || {
     echo "Xvfb is missing (Debian package xvfb)" >&2
     return 1
@@ -20,7 +21,7 @@ start_virtual_display() {
   # other program's, about to go away with it.
   for n in $(seq 90 199); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>"$log" &
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp </dev/null >/dev/null 2>"$log" &
     VIRTUAL_DISPLAY_PID=$!
     for _ in $(seq 100); do
       owns_display "$n" && break

@@ -1,24 +1,60 @@
 # Wine prefixes for the Windows build's tests. Sourced, not run:
-#   wine64 ARGS...              Debian's 64-bit Wine, which is not on PATH
+#   wine_bin                    the folder of Debian's 64-bit Wine, which is not on PATH
+#   wine64 ARGS...              its loader
 #   wineserver ARGS...          its server, for the prefix in WINEPREFIX
+#   wine_step LOG COMMAND...    runs a command of Wine's that says little when it works, its
+#                               output kept in LOG and shown when it fails
+#   wine_within SECONDS ARGS... runs wine64 ARGS, failing when it has not ended after SECONDS
+#   wait_for_wine               waits for every program of the prefix to end, at most 2 minutes
 #   new_wine_prefix DIR         makes a prefix in DIR as a fresh Windows 10 machine would be, with
 #                               the fonts the game asks for; about 20 s
 #   new_scratch_wine_prefix     the same in a new temporary folder, ended and removed when the
 #                               script exits (this sets the script's EXIT trap)
-#   ensure_test_wine_prefix     sets WINE_TEST_PREFIX to the tests' prefix, made when missing
+#   set_wine_scale DPI          sets the prefix's display scale: 96 is 100 %, 120 is 125 %...
+#   test_wine_prefix            sets WINE_TEST_PREFIX to the tests' prefix for the current key
+#   ensure_test_wine_prefix     sets it and makes the prefix when it is missing
 #
-# The tests' prefix is kept per machine beside the cross-built Qt, under a name keyed by Wine's
-# version and this file, and made again when either changes. A prefix takes about 700 MB.
+# The tests' prefix is kept in the project's cache (cache.sh), under a name keyed by Wine's
+# version, the fonts and the commands that make it (comments left out), and made again when one
+# of them changes. A prefix takes about 700 MB.
 
-wine_cache=${MISERE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/misere-heaps}
+source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
+wine_bin=/usr/lib/wine
 
 wine64() {
-  /usr/lib/wine/wine64 "$@"
+  "$wine_bin/wine64" "$@"
 }
 
 wineserver() {
-  /usr/lib/wine/wineserver "$@"
+  "$wine_bin/wineserver" "$@"
+}
+
+wine_step() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 || {
+    echo "FAILED: $* (in $WINEPREFIX):" >&2
+    tail -30 "$log" >&2
+    return 1
+  }
+}
+
+wine_within() {
+  local seconds=$1
+  shift
+  timeout "$seconds" "$wine_bin/wine64" "$@" || {
+    local status=$?
+    [[ $status -eq 124 ]] && echo "FAILED: wine64 $* did not end within $seconds s" >&2
+    return "$status"
+  }
+}
+
+wait_for_wine() {
+  timeout 120 "$wine_bin/wineserver" -w || {
+    echo "FAILED: the programs of the Wine prefix $WINEPREFIX did not end within 2 minutes" >&2
+    return 1
+  }
 }
 
 # Debian's Wine does not load the fonts of fonts-wine by itself: Tahoma, a system face on Windows,
@@ -33,11 +69,12 @@ wine_prefix_fonts=(
 
 new_wine_prefix() {
   export WINEPREFIX=$1
-  wine64 wineboot --init >/dev/null 2>&1
+  mkdir -p "$WINEPREFIX"
+  wine_step "$WINEPREFIX/wineboot.log" wine64 wineboot --init || return 1
   # A new prefix says it is Windows 7.
-  wine64 winecfg /v win10 >/dev/null 2>&1
-  cp "${wine_prefix_fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/"
-  wineserver -w
+  wine_step "$WINEPREFIX/winecfg.log" wine64 winecfg /v win10 || return 1
+  cp "${wine_prefix_fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
+  wait_for_wine
 }
 
 new_scratch_wine_prefix() {
@@ -46,25 +83,43 @@ new_scratch_wine_prefix() {
   new_wine_prefix "$scratch_wine_folder/wine"
 }
 
+# Windows reads the scale from LogPixels; Wine applies it to the programs it starts afterwards.
+set_wine_scale() {
+  wine_step "$WINEPREFIX/scale.log" wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+    /t REG_DWORD /d "$1" /f || return 1
+  wait_for_wine
+}
+
+# Wine hands Windows programs none of the Unix variables that start with QT_, but it does pass
+# the user's environment from the registry. Qt Test writes its results to standard output only
+# when told to; the offscreen platform reads its fonts from one folder.
+make_test_wine_prefix() {
+  new_wine_prefix "$WINE_TEST_PREFIX" || return 1
+  wine_step "$WINEPREFIX/environment.log" wine64 reg add 'HKCU\Environment' \
+    /v QT_FORCE_STDERR_LOGGING /d 1 /f || return 1
+  wine_step "$WINEPREFIX/environment.log" wine64 reg add 'HKCU\Environment' \
+    /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f || return 1
+  wait_for_wine
+}
+
+# Each input read on its own, so that one that cannot be read fails here, errexit or not.
+test_wine_prefix() {
+  local version commands key
+  version=$(wine64 --version) || return 1
+  commands=$(declare -f new_wine_prefix make_test_wine_prefix) || return 1
+  key=$(printf '%s\n' "$version" "${wine_prefix_fonts[@]}" "$commands" | sha256sum) || return 1
+  WINE_TEST_PREFIX=$misere_cache/wine-tests-${key:0:16}
+}
+
 ensure_test_wine_prefix() {
-  local key
-  key=$({
-    wine64 --version
-    cat "${BASH_SOURCE[0]}"
-  } | sha256sum | cut -c1-16)
-  WINE_TEST_PREFIX=$wine_cache/wine-tests-$key
+  test_wine_prefix || return 1
   if [[ -f $WINE_TEST_PREFIX/.complete ]]; then
     echo "Wine prefix for the tests: cached in $WINE_TEST_PREFIX"
-    return 0
+  else
+    echo "Wine prefix for the tests: making it in $WINE_TEST_PREFIX"
+    rm -rf "$WINE_TEST_PREFIX"
+    make_test_wine_prefix || return 1
+    touch "$WINE_TEST_PREFIX/.complete"
   fi
-  echo "Wine prefix for the tests: making it in $WINE_TEST_PREFIX"
-  rm -rf "$WINE_TEST_PREFIX"
-  new_wine_prefix "$WINE_TEST_PREFIX"
-  # Wine hands Windows programs none of the Unix variables that start with QT_, but it does pass
-  # the user's environment from the registry. Qt Test writes its results to standard output only
-  # when told to; the offscreen platform reads its fonts from one folder.
-  wine64 reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
-  wine64 reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f >/dev/null
-  wineserver -w
-  touch "$WINE_TEST_PREFIX/.complete"
+  mark_cache_used "$WINE_TEST_PREFIX"
 }
