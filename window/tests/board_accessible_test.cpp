@@ -20,7 +20,7 @@ struct Told {
   bool operator==(const Told&) const = default;
 };
 
-QList<Told>* heard = nullptr;
+QList<Told>* heardEvents = nullptr;
 
 void Record(QAccessibleEvent* event) {
   QAccessibleInterface* source = event->accessibleInterface();
@@ -31,16 +31,16 @@ void Record(QAccessibleEvent* event) {
   } else if (event->type() == QAccessible::DescriptionChanged && source) {
     text = source->text(QAccessible::Description);
   }
-  heard->append({event->type(), board, text});
+  heardEvents->append({event->type(), board, text});
 }
 
 // Listens to every accessibility event of the board while it lives.
 class Listener {
  public:
-  Listener() : previous_(SetBoardEventListener(Record)) { heard = &events; }
+  Listener() : previous_(SetBoardEventListener(Record)) { heardEvents = &events; }
   ~Listener() {
     SetBoardEventListener(previous_);
-    heard = nullptr;
+    heardEvents = nullptr;
   }
   QList<Told> events;
   // The board's own events of one kind, in order.
