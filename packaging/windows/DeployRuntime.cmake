@@ -4,8 +4,13 @@
 # objdump, as windeployqt reads them on Windows. Every DLL copied is stripped. An import that is
 # in none of the folders must be one of Windows' own DLLs below, or the deployment fails: a
 # player's PC would say that the DLL was not found.
+#
+# The notices of Qt's DLLs are written from Qt's own records (write-qt-notices.py); every other DLL
+# shipped, such as the MinGW runtime's, gets its licence here: that of the Debian package it comes
+# from, in DESTINATION/licences/PACKAGE. A DLL of no package fails the deployment; where there is
+# no package database at all (a build on Windows), a warning says that the notices are missing.
 #   cmake -DPROGRAM=... -DDESTINATION=... -DQT_PLUGINS=... -DPLUGINS=platforms/a.dll|styles/b.dll
-#         -DDLL_FOLDERS=A|B|... -DOBJDUMP=... -DSTRIP=... -P DeployRuntime.cmake
+#         -DDLL_FOLDERS=A|B|... -DQT_DLLS=... -DOBJDUMP=... -DSTRIP=... -P DeployRuntime.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" DLL_FOLDERS "${DLL_FOLDERS}")
 string(REPLACE "|" ";" plugins "${PLUGINS}")
@@ -44,6 +49,8 @@ foreach(plugin IN LISTS plugins)
 endforeach()
 
 set(pending "${PROGRAM}" ${copied})
+set(shipped_dlls)
+set(source_dlls)
 set(seen)
 while(pending)
   list(POP_FRONT pending file)
@@ -60,6 +67,8 @@ while(pending)
       file(INSTALL "${where_${key}}" DESTINATION "${DESTINATION}")
       get_filename_component(installed "${where_${key}}" NAME)
       list(APPEND copied "${DESTINATION}/${installed}")
+      list(APPEND shipped_dlls "${DESTINATION}/${installed}")
+      list(APPEND source_dlls "${where_${key}}")
       list(APPEND pending "${where_${key}}")
     elseif(NOT key IN_LIST windows_dlls AND NOT key MATCHES "^api-ms-win-")
       message(FATAL_ERROR "${name}, imported by ${file}, is in none of ${DLL_FOLDERS} and is "
@@ -71,5 +80,55 @@ endwhile()
 foreach(file IN LISTS copied)
   execute_process(COMMAND "${STRIP}" --strip-unneeded "${file}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+
+# A package's licence is its copyright file and the common licences that file points to by path.
+function(install_package_notice package)
+  set(folder "${DESTINATION}/licences/${package}")
+  set(copyright "/usr/share/doc/${package}/copyright")
+  if(NOT EXISTS "${copyright}")
+    message(FATAL_ERROR "${package}'s licence (${copyright}) is missing")
+  endif()
+  file(INSTALL "${copyright}" DESTINATION "${folder}" RENAME copyright.txt)
+  file(READ "${copyright}" text)
+  string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]" named "${text}")
+  list(REMOVE_DUPLICATES named)
+  foreach(licence IN LISTS named)
+    # The unversioned names are links to a versioned text, which the file names as well.
+    if(EXISTS "${licence}" AND NOT IS_SYMLINK "${licence}")
+      get_filename_component(name "${licence}" NAME)
+      file(INSTALL "${licence}" DESTINATION "${folder}" RENAME "${name}.txt")
+    endif()
+  endforeach()
+endfunction()
+
+find_program(DPKG_QUERY dpkg-query)
+set(noticed)
+foreach(file IN LISTS copied)
+  list(FIND shipped_dlls "${file}" index)
+  if(index EQUAL -1)
+    continue()
+  endif()
+  list(GET source_dlls ${index} source)
+  get_filename_component(folder "${source}" DIRECTORY)
+  if(folder STREQUAL QT_DLLS)
+    continue()
+  elseif(NOT DPKG_QUERY)
+    message(WARNING "${source} is shipped without its licence notice: no package database says "
+                    "where it comes from; add its notice before shipping the packages")
+    continue()
+  endif()
+  execute_process(COMMAND "${DPKG_QUERY}" -S "${source}" OUTPUT_VARIABLE owner
+                  RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed OR NOT owner MATCHES "^([^:,]+)")
+    message(FATAL_ERROR "${source} belongs to no Debian package, so its licence notice is "
+                        "unknown; it cannot be shipped")
+  endif()
+  if(NOT CMAKE_MATCH_1 IN_LIST noticed)
+    list(APPEND noticed ${CMAKE_MATCH_1})
+    install_package_notice(${CMAKE_MATCH_1})
+  endif()
+endforeach()
 list(LENGTH copied count)
-message(STATUS "Deployed ${count} DLLs and plugins beside the program")
+list(LENGTH noticed packages)
+message(STATUS "Deployed ${count} DLLs and plugins beside the program, with the licences of "
+               "${packages} packages they come from")
