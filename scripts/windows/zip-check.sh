@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows zip as a player would use it: unpacked into an empty folder of a new Wine
 # prefix, with no other setting but the display's scale, the game starts with no box and its
-# caption, and a whole game is played with mouse clicks to the box that ends it; every take
-# changes the screen where the token was. Closing the window then ends the program with exit
-# code 0. Needs a display (DISPLAY) and the packages' facts that CMake writes (FACTS); a
+# caption, SET shows the whole line of Grundy values on the board, and a whole game is played with
+# mouse clicks to the box that ends it; every take changes the screen where the token was. Closing
+# the window then ends the program with exit code 0. Needs a display (DISPLAY) and the packages' facts that CMake writes (FACTS); a
 # screenshot of the end is left beside the zip.
 #   zip-check.sh FACTS ZIP [DPI]     DPI: 96 (100 %, the default), 120 (125 %), 144 (150 %)
 set -euo pipefail
@@ -35,6 +35,16 @@ pixel_at() {
 }
 
 start_windows_game 'C:\Games\Misere\misere.exe'
+
+# SET in the subtraction game, which the window opens with, shows the line of Grundy values under
+# the rows; all of it must show on the board at every scale.
+read -r _ _ set_x set_y < <(grep '^control Button2 ' window/tests/zip_game_clicks.txt)
+click_in_game $(((set_x * dpi + 48) / 96)) $(((set_y * dpi + 48) / 96))
+screenshot_game "${zip%.zip}-set-$dpi-dpi.png"
+geometry=$(xdotool getwindowgeometry --shell "$GAME_WINDOW")
+python3 scripts/windows/grundy-line-check.py "${zip%.zip}-set-$dpi-dpi.png" "$dpi" \
+  "$(sed -n 's/^X=//p' <<<"$geometry")" "$(sed -n 's/^Y=//p' <<<"$geometry")" \
+  "$grundy_line_x" "$grundy_line_y" "$board_width" || fail "the line of Grundy values is not whole"
 # The window is laid out in pixels at 96 dpi and scaled by the display's scale; the clicks go to
 # the scaled places, rounded as Windows rounds them.
 while read -r kind name x y; do
