@@ -55,7 +55,10 @@ step "Tests under Wine"
 # a Windows program under Wine finishes its work but does not exit; the windows test preset runs
 # a test that times out once more, and the tests that needed it are named here. A test that
 # times out twice fails.
+# A server that the build's own Wine calls left lingering would refuse to be made persistent, so
+# it is ended first.
 export WINEPREFIX=$WINE_TEST_PREFIX
+wineserver -k 2>/dev/null || true
 wineserver -p
 wine_step "$own_runtime_dir/wine-start.log" wine64 cmd /c exit
 ctest --preset windows 2>&1 | tee "$build/ctest.log"
