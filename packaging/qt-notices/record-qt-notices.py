@@ -3,14 +3,19 @@
 # are made from, before the build folder is removed:
 #   record-qt-notices.py SOURCE BUILD PREFIX PATTERN...
 # PATTERN names the build's artefacts that programs use, relative to BUILD, as glob patterns
-# ("**" matches any depth): "lib/*.a" "plugins/**/*.a" for a static Qt. Writes into PREFIX/notices
+# ("**" matches any depth). A static Qt's are its libraries and plugins ("lib/*.a",
+# "plugins/**/*.a") and the objects that CMake links beside them ("src/**/*_resources_*.dir/.rcc/*.o"
+# for the compiled-in resources, "src/**/*_init.dir/*.o" for the plugins' importers). Writes into
+# PREFIX/notices
 #   attributions.json   every entry of the source's qt_attribution.json files, as strict JSON,
 #                       each with "Dir", the folder of its file relative to the source
 #   texts/...           the licence and copyright files those entries name, at their places in
 #                       the source, and the source's LICENSES folder
-#   sources/NAME.txt    for each artefact (libQt6Core.a, libqwasm.a...), every file of the source
-#                       compiled into it or included by what was, one a line, as the build's own
-#                       dependency records have them
+#   sources/NAME.txt    for each artefact, every file of the source compiled into it or included
+#                       by what was, one a line, as the build's own dependency records have them.
+#                       NAME is a library's file name (libQt6Core.a); an object's is its target's
+#                       and its own (Gui_resources_1/qrc_qpdf.cpp.o), as Qt installs it in
+#                       lib/objects-Release/Gui_resources_1/.rcc/qrc_qpdf.cpp.o
 # Which entries a program needs is decided when it is made, from the artefacts it uses
 # (write-qt-notices.py).
 #
@@ -79,13 +84,21 @@ def in_source(path):
     return os.path.relpath(path, source) if path.startswith(source + os.sep) else None
 
 
-# Only the folders Qt installs from are named: the build folder holds other artefacts of its
-# configure tests.
+# The patterns name only the folders Qt installs from: the build folder holds other artefacts of
+# its configure tests.
+def artifact_name(relative):
+    name = os.path.basename(relative)
+    if not name.endswith(".o"):
+        return name
+    targets = [part for part in relative.split(os.sep) if part.endswith(".dir")]
+    return f"{targets[-1][:-len('.dir')]}/{name}" if targets else name
+
+
 artifacts = {}
 for pattern in patterns:
     for path in sorted(glob.glob(os.path.join(build, pattern), recursive=True)):
-        name = os.path.basename(path)
         relative = os.path.relpath(path, build)
+        name = artifact_name(relative)
         if artifacts.get(name, relative) != relative:
             sys.exit(f"record-qt-notices.py: two artefacts named {name}: {artifacts[name]} and "
                      f"{relative}")
@@ -94,7 +107,7 @@ if not artifacts:
     sys.exit(f"record-qt-notices.py: nothing in {build} matches {' '.join(patterns)}")
 for name, artifact in sorted(artifacts.items()):
     inputs = ninja("-t", "inputs", artifact).split()
-    objects = [path for path in inputs if path.endswith((".obj", ".o"))]
+    objects = [path for path in [artifact, *inputs] if path.endswith((".obj", ".o"))]
     used = {in_source(path) for path in inputs}
     if objects:
         # "OBJECT: #deps N, ..." and then the object's dependencies, indented, one a line.
