@@ -82,7 +82,8 @@ ensure_wasm_qt() {
   # What the site's licences are made from: the static libraries and plugins Qt installs, and
   # what each was compiled from.
   python3 "$wasm_qt_record_notices" "$QT_SOURCE" "$work/build" "$WASM_QT" \
-    'lib/*.a' 'plugins/**/*.a' || return 1
+    'lib/*.a' 'plugins/**/*.a' 'src/**/*_resources_*.dir/.rcc/*.o' 'src/**/*_init.dir/*.o' \
+    || return 1
   touch "$WASM_QT/.complete"
   rm -rf "$work"
 }
