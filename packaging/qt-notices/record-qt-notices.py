@@ -4,9 +4,9 @@
 #   record-qt-notices.py SOURCE BUILD PREFIX PATTERN...
 # PATTERN names the build's artefacts that programs use, relative to BUILD, as glob patterns
 # ("**" matches any depth). A static Qt's are its libraries and plugins ("lib/*.a",
-# "plugins/**/*.a") and the objects that CMake links beside them ("src/**/*_resources_*.dir/.rcc/*.o"
-# for the compiled-in resources, "src/**/*_init.dir/*.o" for the plugins' importers). Writes into
-# PREFIX/notices
+# "plugins/**/*.a") and the objects that CMake links beside them
+# ("src/**/*_resources_*.dir/.rcc/*.o" for the compiled-in resources, "src/**/*_init.dir/*.o"
+# for the plugins' importers). Writes into PREFIX/notices
 #   attributions.json   every entry of the source's qt_attribution.json files, as strict JSON,
 #                       each with "Dir", the folder of its file relative to the source
 #   texts/...           the licence and copyright files those entries name, at their places in

@@ -30,7 +30,8 @@ def read_record(name):
 
 
 # A static library is recorded under its file name, an object under its CMake target's name and
-# its own: lib/objects-Release/Gui_resources_1/.rcc/qrc_qpdf.cpp.o is Gui_resources_1/qrc_qpdf.cpp.o.
+# its own: lib/objects-Release/Gui_resources_1/.rcc/qrc_qpdf.cpp.o is recorded as
+# Gui_resources_1/qrc_qpdf.cpp.o.
 def linked_name(path):
     parts = path.split("/")
     if path.endswith(".o"):
