@@ -105,17 +105,54 @@ for pattern in patterns:
         artifacts[name] = relative
 if not artifacts:
     sys.exit(f"record-qt-notices.py: nothing in {build} matches {' '.join(patterns)}")
+
+
+def in_build(path):
+    return not os.path.isabs(path) or path.startswith(build + os.sep)
+
+
+# What an artefact is made of: the explicit and implicit inputs of the commands that make it and,
+# through the files the build generates (an object's source, a resource's data), of theirs. The
+# order-only inputs are left out: they are the targets a target needs built first, such as the
+# libraries a static library is used with, which are not in it.
+def made_from(artifact):
+    found = set()
+    frontier = [artifact]
+    while frontier:
+        queried = []
+        for start in range(0, len(frontier), 500):
+            queried += ninja("-t", "query", *frontier[start:start + 500]).splitlines()
+        frontier = []
+        inputs = False
+        # "TARGET:", "  input: RULE" and then its inputs one a line, indented by four, the
+        # implicit ones after "| ", the order-only ones after "|| "; then "  outputs:" and theirs.
+        for line in queried:
+            if not line.startswith("    "):
+                inputs = line.startswith("  input:")
+                continue
+            item = line.strip()
+            if not inputs or item.startswith("||"):
+                continue
+            item = item.removeprefix("| ")
+            if item not in found:
+                found.add(item)
+                if in_build(item):
+                    frontier.append(item)
+    return found
+
+
 for name, artifact in sorted(artifacts.items()):
-    inputs = ninja("-t", "inputs", artifact).split()
-    objects = [path for path in [artifact, *inputs] if path.endswith((".obj", ".o"))]
+    inputs = made_from(artifact)
+    objects = [path for path in [artifact, *sorted(inputs)] if path.endswith((".obj", ".o"))]
     used = {in_source(path) for path in inputs}
-    if objects:
-        # "OBJECT: #deps N, ..." and then the object's dependencies, indented, one a line.
-        for line in ninja("-t", "deps", *objects).splitlines():
+    # "OBJECT: #deps N, ..." and then the object's dependencies, indented, one a line.
+    for start in range(0, len(objects), 500):
+        for line in ninja("-t", "deps", *objects[start:start + 500]).splitlines():
             if line.startswith("    "):
                 used.add(in_source(line.strip()))
     used.discard(None)
-    if not used:
+    # An object may be made of generated code alone, such as a plugin's importer; a library never.
+    if not used and not artifact.endswith(".o"):
         sys.exit(f"record-qt-notices.py: no source file recorded for {artifact}")
     target = os.path.join(notices, "sources", name + ".txt")
     os.makedirs(os.path.dirname(target), exist_ok=True)
