@@ -43,13 +43,9 @@ mkdir -p "$licences"
 cp LICENSE "$licences/misere-heaps.txt"
 link=build/wasm/window/CMakeFiles/misere.dir
 qt_linked=build/web/qt-linked.txt
-{
-  cat "$link/link.txt"
-  for response in $(grep -o '@[^ ]*' "$link/link.txt"); do
-    cat "build/wasm/window/${response#@}"
-  done
-} | xargs printf '%s\n' | { grep -F "$WASM_QT/" || true; } | xargs -r realpath -m -s |
-  sort -u >"$qt_linked"
+mapfile -t responses < <(grep -o '@[^ ]*' "$link/link.txt")
+cat "$link/link.txt" "${responses[@]/#@/build/wasm/window/}" | xargs printf '%s\n' |
+  { grep -F "$WASM_QT/" || true; } | xargs -r realpath -m -s | sort -u >"$qt_linked"
 /usr/bin/python3 packaging/windows/write-qt-notices.py "$WASM_QT/notices" "$qt_linked" "$licences"
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$licences/fonts-ipafont-gothic.txt"
 # The cut-down IPAGothic is a derived font: its licence asks that it go out with the site, with the
