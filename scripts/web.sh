@@ -19,7 +19,14 @@ ensure_wasm_qt
 export MISERE_WASM_QT=$WASM_QT
 
 step "The game for WebAssembly (preset wasm)"
-cmake --preset wasm >/dev/null
+# CMake keeps where it found Qt in the build folder: one made with another Qt (an older cache
+# entry) is made again, or the game would link that one.
+fresh=()
+if [[ -f build/wasm/CMakeCache.txt ]] &&
+  ! grep -qxF "Qt6_DIR:PATH=$WASM_QT/lib/cmake/Qt6" build/wasm/CMakeCache.txt; then
+  fresh=(--fresh)
+fi
+cmake --preset wasm "${fresh[@]}" >/dev/null
 cmake --build --preset wasm
 
 step "The site, in build/web/site"

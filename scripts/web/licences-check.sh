@@ -29,4 +29,5 @@ if [[ -f $folder/THIRD-PARTY.txt ]]; then
     done
   done < <(sed -n 's/^  Licence text: //p' "$folder/THIRD-PARTY.txt")
 fi
-exit "$failed"
+[[ $failed == 0 ]] || exit 1
+echo "Licences: $(grep -c '^  In: ' "$folder/THIRD-PARTY.txt") Qt parts named, every text there"
