@@ -11,12 +11,22 @@ source scripts/lib/step.sh
 source scripts/lib/wasm-qt.sh
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
+step "Qt's notices: which parts they name, on a small recorded Qt"
+/usr/bin/python3 scripts/web/qt-notices-test.py
+
 step "Qt for WebAssembly"
 ensure_wasm_qt
 export MISERE_WASM_QT=$WASM_QT
 
 step "The game for WebAssembly (preset wasm)"
-cmake --preset wasm >/dev/null
+# CMake keeps where it found Qt in the build folder: one made with another Qt (an older cache
+# entry) is made again, or the game would link that one.
+fresh=()
+if [[ -f build/wasm/CMakeCache.txt ]] &&
+  ! grep -qxF "Qt6_DIR:PATH=$WASM_QT/lib/cmake/Qt6" build/wasm/CMakeCache.txt; then
+  fresh=(--fresh)
+fi
+cmake --preset wasm "${fresh[@]}" >/dev/null
 cmake --build --preset wasm
 
 step "The site, in build/web/site"
@@ -30,19 +40,20 @@ for file in "$site"/misere.wasm "$site"/misere.js; do
   gzip -9 -n -k "$file"
   brotli -q 11 -k "$file"
 done
-# What the site carries beside the game: our licence, Qt's (LGPL-3, which builds on the GPL's
-# text), the licences of the libraries and fonts built into Qt's module, of the two faces the game
-# embeds, and where Qt's source comes from.
-ensure_qt_source
+# What the site carries beside the game: our licence; Qt's (LGPL-3, which builds on the GPL's
+# text) and, in THIRD-PARTY.txt with their texts beside it, the third-party parts compiled into
+# the Qt libraries and objects the game links, as the Qt build recorded them; the licences of the
+# two faces the game embeds; and where Qt's source comes from. What the game links is read from
+# CMake's own link line (with its response files), so that the list follows the build.
 licences=$site/licences
 mkdir -p "$licences"
 cp LICENSE "$licences/misere-heaps.txt"
-cp "$QT_SOURCE"/LICENSES/{LGPL-3.0-only,GPL-3.0-only}.txt "$licences/"
-for library in freetype harfbuzz-ng libpng zlib pcre2 double-conversion md4c wasm; do
-  for file in "$QT_SOURCE/src/3rdparty/$library"/{LICENSE*,LICENCE*,COPYING*,*-LICENSE,docs/FTL.TXT}; do
-    [[ -f $file ]] && cp "$file" "$licences/$library-${file##*/}"
-  done
-done
+link=build/wasm/window/CMakeFiles/misere.dir
+qt_linked=build/web/qt-linked.txt
+mapfile -t responses < <(grep -o '@[^ ]*' "$link/link.txt")
+cat "$link/link.txt" "${responses[@]/#@/build/wasm/window/}" | xargs printf '%s\n' |
+  { grep -F "$WASM_QT/" || true; } | xargs -r realpath -m -s | sort -u >"$qt_linked"
+/usr/bin/python3 packaging/windows/write-qt-notices.py "$WASM_QT/notices" "$qt_linked" "$licences"
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$licences/fonts-ipafont-gothic.txt"
 # The cut-down IPAGothic is a derived font: its licence asks that it go out with the site, with the
 # way back to the original.
@@ -50,6 +61,7 @@ cp build/wasm/window/fonts/misere-gothic.ttf packaging/web/misere-gothic.txt "$l
 cp /usr/share/doc/fonts-wine/copyright "$licences/fonts-wine.txt"
 echo "Qt: Debian source package qt6-base $(qt_source_version), configured with" \
   "${wasm_qt_options[*]}" >"$licences/qt-source.txt"
+bash scripts/web/licences-check.sh "$licences"
 total() { stat -c %s "$@" | awk '{ s += $1 } END { printf "%.2f MB", s / 1e6 }'; }
 echo "raw $(total "$site"/index.html "$site"/misere.{js,wasm})," \
   "gzip $(total "$site"/index.html "$site"/misere.{js,wasm}.gz)," \

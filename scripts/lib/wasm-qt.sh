@@ -5,9 +5,11 @@
 #
 # The build takes about twenty minutes on two cores, so its result is kept per machine, outside
 # the source tree, under a name keyed by everything it was built from: the source package's
-# version, the configure options below, emscripten's version and the commands that build it.
+# version, the configure options below, emscripten's version, the commands that build it and the
+# script that records the notices of Qt's parts (comments left out).
 
 source scripts/lib/qt-source.sh
+wasm_qt_record_notices=packaging/qt-notices/record-qt-notices.py
 
 # Only what the game uses, made small: the wasm platform draws through OpenGL ES 2, so OpenGL
 # stays; the tarball's own zlib, libpng, freetype, harfbuzz and pcre2 serve; the game reads no
@@ -52,6 +54,7 @@ wasm_qt_prefix() {
     emscripten_version
     printf '%s\n' "${wasm_qt_options[@]}"
     declare -f use_emscripten ensure_wasm_qt
+    strip_comments '#' <"$wasm_qt_record_notices"
   } | sha256sum | cut -c1-16)
   echo "$misere_cache/qt-$(qt_source_version | cut -d+ -f1)-wasm-$key"
 }
@@ -76,6 +79,11 @@ ensure_wasm_qt() {
   cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
     { tail -40 "$work/build.log" >&2; return 1; }
   cmake --install "$work/build" >/dev/null
+  # What the site's licences are made from: the static libraries and plugins Qt installs, and
+  # what each was compiled from.
+  python3 "$wasm_qt_record_notices" "$QT_SOURCE" "$work/build" "$WASM_QT" \
+    'lib/*.a' 'plugins/**/*.a' 'src/**/*_resources_*.dir/.rcc/*.o' 'src/**/*_init.dir/*.o' \
+    || return 1
   touch "$WASM_QT/.complete"
   rm -rf "$work"
 }
