@@ -59,6 +59,14 @@ else:
             record = os.path.join(notices, "sources", name + ".txt")
             if name.lower().endswith(".dll") and os.path.isfile(record):
                 shipped[name] = read_record(name)
+    # The Windows build's records follow a DLL's link through the import libraries of the DLLs it
+    # links, so its list holds theirs whole. A part is told as in the DLLs that compile it: the
+    # files of every other shipped DLL whose list lies within this one's are left out of it.
+    whole = dict(shipped)
+    for name, sources in whole.items():
+        for other, theirs in whole.items():
+            if other != name and theirs < sources:
+                shipped[name] = shipped[name] - theirs
 if not any(name.removeprefix("lib").startswith("Qt6Core") for name in shipped):
     sys.exit(f"write-qt-notices.py: no Qt6Core library recorded in {notices} is in {package}")
 

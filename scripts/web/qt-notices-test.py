@@ -36,6 +36,8 @@ records = {
     "libqjpeg.a": ["src/3rdparty/jpeg/jpeg.c"],
     "QWasmIntegrationPlugin_resources_1/qrc_wasmfonts.cpp.o": ["src/3rdparty/fonts/Sans.ttf"],
     "Qt6Core.dll": ["src/3rdparty/cbor/cborparser.c"],
+    # A DLL's record holds those of the DLLs it links, whole.
+    "Qt6Gui.dll": ["src/3rdparty/cbor/cborparser.c", "src/3rdparty/public/public.c"],
     "qjpeg.dll": ["src/3rdparty/jpeg/jpeg.c"],
 }
 linked = [
@@ -140,12 +142,17 @@ with tempfile.TemporaryDirectory() as root:
     # Windows: the DLLs of the package's folder, whichever lie beside them.
     package = os.path.join(root, "package")
     os.makedirs(os.path.join(package, "imageformats"))
-    for name in ("Qt6Core.dll", "misere.exe", "imageformats/qjpeg.dll"):
+    for name in ("Qt6Core.dll", "Qt6Gui.dll", "misere.exe", "imageformats/qjpeg.dll"):
         open(os.path.join(package, name), "w").close()
     result = write(notices, package, os.path.join(root, "windows"))
     check(f"the package is written: {result.stderr}", result.returncode == 0)
     text, found = named_parts(os.path.join(root, "windows"))
-    check(f"the package names Cbor and Jpeg, not {sorted(found)}", set(found) == {"Cbor", "Jpeg"})
+    expected = {"Cbor": "Qt6Core.dll", "Jpeg": "qjpeg.dll", "Public": "Qt6Gui.dll"}
+    check(f"the package names {sorted(expected)}, not {sorted(found)}", set(found) == set(expected))
+    # A part is in the DLL that compiles it, not in every DLL that links that one.
+    for name, holders in expected.items():
+        held = found.get(name, {}).get("In", "")
+        check(f"{name} is in {holders}, not '{held}'", held.startswith(holders + ", from "))
     check("the package's THIRD-PARTY.txt has CRLF line ends", "\r\n" in text)
 
 for failure in failures:
