@@ -51,20 +51,20 @@ start_virtual_display "$own_runtime_dir/xvfb.log" 1600x1200
 
 step "Tests under Wine"
 # Wine's server and its services start with the first program; started once before the tests,
-# they serve every test until the end, instead of starting under two tests at once. Now and then
-# a Windows program under Wine finishes its work but does not exit; the windows test preset runs
-# a test that times out once more, and the tests that needed it are named here. A test that
-# times out twice fails.
-# A server that the build's own Wine calls left lingering would refuse to be made persistent, so
-# it is ended first.
+# they serve every test until the end, instead of starting under two tests at once. A server that
+# the build's own Wine calls left lingering would refuse to be made persistent, so it is ended
+# first. Now and then a Windows program under Wine finishes its work but does not exit, or ends
+# at once with nothing said; the windows test preset runs a test that times out or fails once
+# more, and the tests that needed it are named here. A test that fails twice fails the step.
 export WINEPREFIX=$WINE_TEST_PREFIX
 wineserver -k 2>/dev/null || true
 wineserver -p
 wine_step "$own_runtime_dir/wine-start.log" wine64 cmd /c exit
-ctest --preset windows 2>&1 | tee "$build/ctest.log"
-retried=$(sed -n -E 's/^.*Test +#[0-9]+: ([^ ]+) .*\*\*\*Timeout.*$/\1/p' "$build/ctest.log" | sort -u)
+ctest --preset windows 2>&1 | tee "$build/ctest.log" || fail "tests failed under Wine (above)"
+retried=$(sed -n -E 's/^.*Test +#[0-9]+: ([^ ]+) .*\*\*\*(Timeout|Failed).*$/\1/p' "$build/ctest.log" |
+  sort -u)
 if [[ -n $retried ]]; then
-  echo "NOTE: these tests timed out under Wine and passed when run once more:" $retried
+  echo "NOTE: these tests timed out or failed under Wine and passed when run once more:" $retried
 fi
 wineserver -k || true
 unset WINEPREFIX
