@@ -12,7 +12,7 @@ source scripts/lib/wasm-qt.sh
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 step "Qt's notices: which parts they name, on a small recorded Qt"
-/usr/bin/python3 scripts/web/qt-notices-test.py
+/usr/bin/python3 packaging/qt-notices/write-qt-notices-test.py
 
 step "Qt for WebAssembly"
 ensure_wasm_qt
@@ -53,7 +53,7 @@ qt_linked=build/web/qt-linked.txt
 mapfile -t responses < <(grep -o '@[^ ]*' "$link/link.txt")
 cat "$link/link.txt" "${responses[@]/#@/build/wasm/window/}" | xargs printf '%s\n' |
   { grep -F "$WASM_QT/" || true; } | xargs -r realpath -m -s | sort -u >"$qt_linked"
-/usr/bin/python3 packaging/windows/write-qt-notices.py "$WASM_QT/notices" "$qt_linked" "$licences"
+/usr/bin/python3 packaging/qt-notices/write-qt-notices.py "$WASM_QT/notices" "$qt_linked" "$licences"
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$licences/fonts-ipafont-gothic.txt"
 # The cut-down IPAGothic is a derived font: its licence asks that it go out with the site, with the
 # way back to the original.

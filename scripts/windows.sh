@@ -5,7 +5,8 @@
 # Wine prefixes on a virtual display: the unpacked zip plays a game with real mouse clicks at
 # 100 %, 125 % and 150 %, and the installer installs silently, starts the game and uninstalls
 # without a trace. Before that, host-side checks of the build's own machinery: the deployment of
-# DLLs, and a build against another Qt prefix (a changed cache key, a Qt with no records).
+# DLLs, the choice of Qt's notices, and a build against another Qt prefix (a changed cache key, a
+# Qt with no records).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +38,9 @@ source "$build/windows-packages.sh"
 
 step "The deployment of DLLs: an import found is shipped, one missing fails"
 bash scripts/windows/deploy-check.sh
+
+step "Qt's notices: which parts they name, on a small recorded Qt"
+python3 packaging/qt-notices/write-qt-notices-test.py
 
 step "Another Qt prefix: found again after a key change, and packaged without records"
 bash scripts/windows/qt-prefix-check.sh "$CROSS_QT"

@@ -4,15 +4,14 @@
 # is a part whose files are compiled into some artefacts and not others; the linked list and the
 # package folder decide which parts THIRD-PARTY.txt names, with which artefacts, and which
 # licence texts lie beside it.
-#   qt-notices-test.py
+#   write-qt-notices-test.py
 import json
 import os
 import subprocess
 import sys
 import tempfile
 
-writer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
-                      "windows", "write-qt-notices.py")
+writer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "write-qt-notices.py")
 
 # Name, folder and entry keys; the files of the folder that the artefacts below were compiled from.
 parts = [
@@ -158,5 +157,5 @@ with tempfile.TemporaryDirectory() as root:
 for failure in failures:
     print(f"FAIL: {failure}")
 if failures:
-    sys.exit(f"qt-notices-test.py: {len(failures)} checks failed")
-print("qt-notices-test.py: the notices name what is linked and shipped, and nothing else")
+    sys.exit(f"write-qt-notices-test.py: {len(failures)} checks failed")
+print("write-qt-notices-test.py: the notices name what is linked and shipped, and nothing else")
