@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "computer.h"
 #include "grundy.h"
 #include "misere_search.h"
@@ -57,47 +59,92 @@ std::ostream& operator<<(std::ostream& out, const SearchCase& c) {
   return out << " } up to " << c.maxHeaps << " heaps of up to " << c.maxSize;
 }
 
-class StrategySearchTest : public ::testing::TestWithParam<SearchCase> {};
+class StrategySearchTest : public ::testing::TestWithParam<SearchCase> {
+ protected:
+  StrategySearchTest() : search(GetParam().set) {
+    for (const int k : GetParam().set) table.SubtractionSet[k] = true;
+    BuildGrundyTable(table, GetParam().variant);
+  }
 
-// Every position, heap order included since the computer's choice depends on it: from a winning
-// position the computer's move must leave its opponent a losing one.
-TEST_P(StrategySearchTest, ComputerNeverGivesAwayAWin) {
-  const SearchCase& c = GetParam();
-  MisereSearch search(c.set);
-  GameState state{};
-  for (const int k : c.set) state.SubtractionSet[k] = true;
-  BuildGrundyTable(state, c.variant);
-
-  for (int count = 1; count <= c.maxHeaps; ++count) {
-    std::vector<int> heaps(count, 0);
-    bool more = true;
-    while (more) {
-      if (search.PlayerToMoveWins(heaps)) {
+  // Calls visit(state, heaps) for every position of the case, heap order included since the
+  // computer's choice depends on it; state holds the case's set and Grundy table.
+  template <typename Visit>
+  void ForEachPosition(Visit visit) {
+    const SearchCase& c = GetParam();
+    GameState state = table;
+    for (int count = 1; count <= c.maxHeaps; ++count) {
+      std::vector<int> heaps(count, 0);
+      bool more = true;
+      while (more) {
         state.HeapCount = count;
         for (int i = 0; i < count; ++i) state.Heaps[i] = heaps[i];
-        const std::optional<Move> move = ChooseComputerMove(state, c.variant);
-        const bool hasMove = !IsGameOver(state, c.variant);
-        ASSERT_EQ(move.has_value(), hasMove) << "heaps {" << testing::HeapsText(state) << "}";
-        if (move) {
-          std::vector<int> after = heaps;
-          after[move->Heap] = move->NewSize;
-          ASSERT_FALSE(search.PlayerToMoveWins(after))
-              << "heaps {" << testing::HeapsText(state) << "}: heap " << move->Heap << " -> "
-              << move->NewSize;
-        }
-      }
-      // Next position, counting with the first heap as the lowest digit.
-      more = false;
-      for (int i = 0; i < count && !more; ++i) {
-        if (heaps[i] < c.maxSize) {
-          ++heaps[i];
-          more = true;
-        } else {
-          heaps[i] = 0;
+        visit(state, heaps);
+        // Next position, counting with the first heap as the lowest digit.
+        more = false;
+        for (int i = 0; i < count && !more; ++i) {
+          if (heaps[i] < c.maxSize) {
+            ++heaps[i];
+            more = true;
+          } else {
+            heaps[i] = 0;
+          }
         }
       }
     }
   }
+
+  static std::string Where(const GameState& state) {
+    return "heaps {" + testing::HeapsText(state) + "}";
+  }
+
+  MisereSearch search;
+  GameState table{};
+};
+
+// From a winning position the computer's move must leave its opponent a losing one.
+TEST_P(StrategySearchTest, ComputerNeverGivesAwayAWin) {
+  const RuleVariant variant = GetParam().variant;
+  ForEachPosition([&](const GameState& state, const std::vector<int>& heaps) {
+    if (!search.PlayerToMoveWins(heaps)) return;
+    const std::optional<Move> move = ChooseComputerMove(state, variant);
+    const bool hasMove = !IsGameOver(state, variant);
+    ASSERT_EQ(move.has_value(), hasMove) << Where(state);
+    if (!move) return;
+    std::vector<int> after = heaps;
+    after[move->Heap] = move->NewSize;
+    ASSERT_FALSE(search.PlayerToMoveWins(after)) << Where(state) << ": " << *move;
+  });
+}
+
+// What the teaching aids say must be what the search finds: who wins from here, the value of
+// every take, and that the hint's move from a winning position keeps the win.
+TEST_P(StrategySearchTest, AnalysisAgreesWithTheSearch) {
+  const RuleVariant variant = GetParam().variant;
+  ForEachPosition([&](const GameState& state, const std::vector<int>& heaps) {
+    const bool wins = search.PlayerToMoveWins(heaps);
+    ASSERT_EQ(PlayerToMoveWins(state, variant), wins) << Where(state);
+
+    const TakeValues values = ValuesOfTakes(state, variant);
+    for (int i = 0; i < state.HeapCount; ++i) {
+      for (int n = 0; n <= kMaxHeapSize; ++n) {
+        const bool legal =
+            n < heaps[i] && (variant == RuleVariant::MisereNim || IsLegalRemoval(state, i, n));
+        TakeValue expected = TakeValue::NotLegal;
+        if (legal) {
+          std::vector<int> after = heaps;
+          after[i] = n;
+          expected = search.PlayerToMoveWins(after) ? TakeValue::Losing : TakeValue::Winning;
+        }
+        ASSERT_EQ(values[i][n], expected) << Where(state) << ": heap " << i << " -> " << n;
+      }
+    }
+
+    const std::optional<Move> hint = HintMove(state, variant);
+    ASSERT_EQ(hint.has_value(), !IsGameOver(state, variant)) << Where(state);
+    if (hint && wins) {
+      ASSERT_EQ(values[hint->Heap][hint->NewSize], TakeValue::Winning) << Where(state);
+    }
+  });
 }
 
 // Misère play differs from normal play only near the end, so small heaps are where a slip shows.

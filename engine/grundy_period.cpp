@@ -1,0 +1,55 @@
+#include "grundy_period.h"
+
+#include <bit>
+#include <unordered_map>
+#include <vector>
+
+namespace misere {
+
+namespace {
+
+// Values are at most the number of members, at most 15: four bits each, and the last
+// kMaxRemoval of them fit in one 64-bit word.
+constexpr int kBitsPerValue = 4;
+
+std::int32_t NextValue(const std::vector<std::int32_t>& values,
+                       const std::array<bool, kMaxRemoval + 1>& set) {
+  const auto size = static_cast<std::int32_t>(values.size());
+  std::uint32_t reachable = 0;
+  for (std::int32_t k = 1; k <= kMaxRemoval && k <= size; ++k) {
+    if (set[k]) reachable |= std::uint32_t{1} << values[size - k];
+  }
+  return std::countr_one(reachable);
+}
+
+}  // namespace
+
+GrundyPeriod FindGrundyPeriod(const std::array<bool, kMaxRemoval + 1>& set) {
+  std::int32_t largest = 0;
+  for (std::int32_t k = 1; k <= kMaxRemoval; ++k) {
+    if (set[k]) largest = k;
+  }
+  if (largest == 0) return {};
+
+  const std::uint64_t runMask = largest * kBitsPerValue == 64
+                                    ? ~std::uint64_t{0}
+                                    : (std::uint64_t{1} << (largest * kBitsPerValue)) - 1;
+  std::vector<std::int32_t> values{0};
+  // The run of `largest` values that ends at a size, and the first size it ended at.
+  std::unordered_map<std::uint64_t, std::int32_t> runEnds;
+  std::uint64_t run = 0;
+  for (std::int32_t size = 0;; ++size) {
+    if (size > 0) values.push_back(NextValue(values, set));
+    run = ((run << kBitsPerValue) | static_cast<std::uint64_t>(values[size])) & runMask;
+    if (size + 1 < largest) continue;
+    const auto [first, isNew] = runEnds.try_emplace(run, size);
+    if (isNew) continue;
+    // Everything from the first run's start on repeats; the repetition may begin earlier.
+    const std::int32_t period = size - first->second;
+    std::int32_t start = first->second - largest + 1;
+    while (start > 0 && values[start - 1] == values[start - 1 + period]) --start;
+    return {period, start};
+  }
+}
+
+}  // namespace misere
