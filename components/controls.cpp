@@ -1,15 +1,22 @@
 #include "controls.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
 #include "compact_style.h"
 #include "dispatch.h"
+#include "popup_menu.h"
 
 TPanel::TPanel(QWidget* Parent) : TControl(Parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setAutoFillBackground(true);
+}
+
+void TPanel::contextMenuEvent(QContextMenuEvent* event) {
+  if (!popupMenu_) return event->ignore();
+  popupMenu_->Popup(event->globalPos());
 }
 
 void TLabel::SetCaption(const QString& Caption) {

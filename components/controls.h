@@ -26,9 +26,20 @@ class TControl : public QtWidget {
   static constexpr const char* kTabOrderProperty = "TabOrder";
 };
 
+class TPopupMenu;
+
 class TPanel : public TControl<QFrame> {
  public:
   explicit TPanel(QWidget* Parent);
+  // Shown by a right-click on the panel or one of its controls, and by the Menu key or Shift+F10
+  // while one of them has the focus; a control with a menu of its own, an edit, keeps its own.
+  void SetPopupMenu(TPopupMenu* Menu) { popupMenu_ = Menu; }
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  TPopupMenu* popupMenu_ = nullptr;
 };
 
 // Sizes itself to its caption.

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -8,6 +9,7 @@
 
 #include "controls.h"
 #include "dispatch.h"
+#include "popup_menu.h"
 
 TForm::TForm(int ClientWidth, int ClientHeight) {
   resize(ClientWidth, ClientHeight);
@@ -105,4 +107,9 @@ void TForm::mousePressEvent(QMouseEvent* event) {
   Dispatch(*this, [&] {
     OnMouseDown(ToMouseButton(event->button()), event->modifiers(), at.x(), at.y());
   });
+}
+
+void TForm::contextMenuEvent(QContextMenuEvent* event) {
+  if (!popupMenu_ || event->reason() != QContextMenuEvent::Keyboard) return event->ignore();
+  popupMenu_->Popup(event->globalPos());
 }

@@ -13,6 +13,8 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // A top-level window whose client area is a canvas. The handlers run through the application's
 // dispatch: OnCreate once the form and its controls exist, OnPaint whenever the window repaints
 // (before the canvas is shown), OnMouseDown for a press on the client area outside any control.
+class TPopupMenu;
+
 class TForm : public QWidget {
  public:
   TForm(int ClientWidth, int ClientHeight);
@@ -25,6 +27,9 @@ class TForm : public QWidget {
   void CentreOnScreen() { centreOnShow_ = true; }
 
   TCanvas* Canvas() { return canvas_.get(); }
+  // Shown by the Menu key or Shift+F10 while the window itself has the focus. A right-click is a
+  // mouse press like any other and shows nothing.
+  void SetPopupMenu(TPopupMenu* Menu) { popupMenu_ = Menu; }
 
   std::function<void()> OnCreate;
   std::function<void()> OnPaint;
@@ -38,11 +43,13 @@ class TForm : public QWidget {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void ApplyTabOrder();
 
   std::unique_ptr<TCanvas> canvas_;
+  TPopupMenu* popupMenu_ = nullptr;
   bool painting_ = false;
   bool centreOnShow_ = false;
 };

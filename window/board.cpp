@@ -10,6 +10,46 @@ constexpr int kRowsWidth = 690;
 constexpr int kGrundyLineX = 30;
 constexpr int kGrundyLineY = 400;
 constexpr int kGrundyLineSizes = 99;
+// Over the first row at any heap count: seven heaps put its tokens' tops at y = 42.
+constexpr int kHintTextY = 12;
+
+// The ring goes under the token, so that it shows round it, and round its neighbours' edges.
+void DrawHintRing(TCanvas& canvas, const Cell& cell) {
+  const int width = cell.X2 - cell.X1;
+  const int height = cell.Y2 - cell.Y1;
+  const int across = std::max(2, width / 4);
+  const int down = std::max(3, height / 4);
+  canvas.Brush.Color = TColor::clBlue;
+  canvas.Ellipse(cell.X1 - across, cell.Y1 - down, cell.X2 + across, cell.Y2 + down);
+}
+
+// A disc and a bar differ in shape as well as in colour; in the narrowest cells the disc fills
+// the token and the bar stays a short block at its middle.
+void DrawTakeValue(TCanvas& canvas, const Cell& cell, misere::TakeValue value) {
+  const int width = cell.X2 - cell.X1;
+  const int height = cell.Y2 - cell.Y1;
+  if (value == misere::TakeValue::Winning) {
+    canvas.Brush.Color = TColor::clGreen;
+    canvas.Ellipse(cell.X1 + width / 4, cell.Y1 + height / 4, cell.X2 - width / 4,
+                   cell.Y2 - height / 4);
+  } else if (value == misere::TakeValue::Losing) {
+    const int middle = (cell.Y1 + cell.Y2) / 2;
+    const int half = std::max(1, height / 10);
+    canvas.Brush.Color = TColor::clRed;
+    canvas.Rectangle(cell.X1 + width / 6, middle - half, cell.X2 - width / 6, middle + half + 1);
+  }
+}
+
+void DrawTakeValues(TCanvas& canvas, const misere::GameState& state,
+                    const misere::TakeValues& values) {
+  for (int heap = 0; heap < state.HeapCount; ++heap) {
+    for (int token = 0; token < state.Heaps[heap]; ++token) {
+      DrawTakeValue(canvas, TokenCell(state, {heap, token}), values[heap][token]);
+    }
+  }
+  // As the tokens leave it, for the Grundy line's band.
+  canvas.Brush.Color = TColor::clWhite;
+}
 
 }  // namespace
 
@@ -51,9 +91,12 @@ QString GrundyLine(const misere::GameState& state) {
   return line;
 }
 
-void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant) {
+void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant,
+               const BoardMarks& marks) {
   if (!misere::RequireWellFormed(state)) return;
+  const TColor background = canvas.Brush.Color;
   canvas.Rectangle(0, 0, kBoardWidth, kBoardHeight);
+  if (marks.Hint) DrawHintRing(canvas, TokenCell(state, *marks.Hint));
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = TokenCell(state, {heap, token});
@@ -61,8 +104,13 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
       canvas.Ellipse(cell.X1, cell.Y1, cell.X2, cell.Y2);
     }
   }
+  if (marks.Values) DrawTakeValues(canvas, state, *marks.Values);
   if (variant == misere::RuleVariant::MisereSubtraction) {
     canvas.TextOut(kGrundyLineX, kGrundyLineY, GrundyLine(state));
+  }
+  if (!marks.HintText.isEmpty()) {
+    canvas.Brush.Color = background;
+    canvas.TextOut(kLeftMargin, kHintTextY, marks.HintText);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "analysis.h"
 #include "canvas.h"
 #include "game_state.h"
 #include "window_size.h"
@@ -33,8 +34,19 @@ Cell TokenCell(const misere::GameState& state, Token at);
 // Sets the row positions and token width from HeapCount and InitialHeaps.
 void ComputeLayout(misere::GameState& state);
 
+// What the teaching aids add to the board while they are asked for; by default nothing.
+struct BoardMarks {
+  // A blue ring round this token, and HintText over the heaps.
+  std::optional<Token> Hint;
+  QString HintText;
+  // Every token that is a legal take carries the take's value: a green disc within it when the
+  // take wins, a red bar across it when it loses.
+  const misere::TakeValues* Values = nullptr;
+};
+
 // Paints the board in the brush colour the caller set; tokens are white ellipses.
-void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant);
+void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant,
+               const BoardMarks& marks = {});
 
 // "0." then the Grundy values of sizes 1..99, in groups of five split by a blank and groups of ten
 // by two.

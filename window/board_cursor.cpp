@@ -63,6 +63,12 @@ void BoardCursor::Settle(const misere::GameState& state) {
   Land(state, heap);
 }
 
+void BoardCursor::Put(const misere::GameState& state, Token at) {
+  if (!HasTokens(state, at.Heap) || at.Index < 0 || at.Index >= state.Heaps[at.Heap]) return;
+  at_ = at;
+  column_ = at.Index;
+}
+
 QRect CellWithBorders(const misere::GameState& state, Token at) {
   const Cell cell = TokenCell(state, at);
   return QRect(QPoint(cell.X1, cell.Y1), QPoint(cell.X2, cell.Y2));

@@ -25,6 +25,9 @@ class BoardCursor {
   // the cursor stood nowhere.
   void Settle(const misere::GameState& state);
 
+  // Onto a token still on the board, which then gives the column.
+  void Put(const misere::GameState& state, Token at);
+
  private:
   void Land(const misere::GameState& state, int heap);
 

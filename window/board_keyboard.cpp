@@ -91,9 +91,26 @@ QString BoardKeyboard::HeapsTold() const {
   return HeapsText(game_);
 }
 
+void BoardKeyboard::AddKey(int key, std::function<void()> action) {
+  keys_[key] = std::move(action);
+}
+
+void BoardKeyboard::SetCursorNote(std::function<QString(Token at)> note) {
+  cursorNote_ = std::move(note);
+}
+
+void BoardKeyboard::PutCursor(Token at) {
+  if (!GameOn()) return;
+  cursor_.Put(game_, at);
+  TellChanges();
+  RedrawFrame();
+}
+
 QString BoardKeyboard::CursorTold() const {
   const auto at = cursor_.At();
-  return GameOn() && at ? CursorText(game_, *at) : QString();
+  if (!GameOn() || !at) return QString();
+  const QString note = cursorNote_ ? cursorNote_(*at) : QString();
+  return note.isEmpty() ? CursorText(game_, *at) : CursorText(game_, *at) + u' ' + note;
 }
 
 QRect BoardKeyboard::CursorRect() const {
@@ -139,12 +156,18 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress && HasFocus()) {
     // A key that a control let pass reaches the window too; only the board's own keys count.
     const auto* key = static_cast<QKeyEvent*>(event);
-    return KeyPressed(key->key(), key->isAutoRepeat());
+    return KeyPressed(key->key(), key->modifiers(), key->isAutoRepeat());
   }
   return false;
 }
 
-bool BoardKeyboard::KeyPressed(int key, bool repeated) {
+bool BoardKeyboard::KeyPressed(int key, Qt::KeyboardModifiers modifiers, bool repeated) {
+  // A letter with Ctrl, Alt or Meta is a shortcut of the window's, not the board's key.
+  const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (const auto own = keys_.find(key); plain && own != keys_.end()) {
+    if (!repeated) Dispatch(form_, own->second);
+    return true;
+  }
   for (const auto& [code, move] : kCursorKeys) {
     if (key != code) continue;
     if (GameOn() && cursor_.Move(game_, move)) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <map>
 
 #include "board_cursor.h"
 #include "form.h"
@@ -38,6 +39,13 @@ class BoardKeyboard : public QObject {
   // Tokens can be taken now: a game was started and still has a legal move.
   bool GameOn() const;
   QRect BoardRect() const;
+  // A key of the board's own beyond the cursor's, such as a letter; action runs as a handler does.
+  void AddKey(int key, std::function<void()> action);
+  // Said after where the cursor stands, when not empty.
+  void SetCursorNote(std::function<QString(Token at)> note);
+  // The cursor goes onto this token while a game is on; told as any cursor move is.
+  void PutCursor(Token at);
+
   // What screen readers hear: the heaps in play, and where the cursor stands while a game is on.
   QString HeapsTold() const;
   QString CursorTold() const;
@@ -59,7 +67,7 @@ class BoardKeyboard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool KeyPressed(int key, bool repeated);
+  bool KeyPressed(int key, Qt::KeyboardModifiers modifiers, bool repeated);
   void Take();
   // Draws the focus frame over what the form painted, while the form has the focus.
   void PaintFrame();
@@ -74,6 +82,8 @@ class BoardKeyboard : public QObject {
   TForm& form_;
   const misere::GameState& game_;
   std::function<misere::RuleVariant()> variant_;
+  std::map<int, std::function<void()>> keys_;
+  std::function<QString(Token at)> cursorNote_;
   BoardCursor cursor_;
   QRect framed_;
   QString heapsTold_;

@@ -7,7 +7,7 @@
 
 #include "board.h"
 #include "board_keyboard.h"
-#include "computer.h"
+#include "computer_level.h"
 #include "conversions.h"
 #include "dialogs.h"
 #include "grundy.h"
@@ -34,10 +34,6 @@ const QString kComputer = QStringLiteral("コンピュータ");
 
 QString MoveTold(const QString& mover, int heap, int taken) {
   return QStringLiteral("%1が山%2から%3個取りました").arg(mover).arg(heap + 1).arg(taken);
-}
-
-QString BoardTold(const misere::GameState& game) {
-  return QStringLiteral("盤面 ") + HeapsText(game);
 }
 
 }  // namespace
@@ -88,7 +84,8 @@ void TForm1::Button2Click() {
   ShowBoard(TColor::clWhite);
   Label2->SetCaption(QString());
   Game.Playing = false;
-  Tell({BoardTold(Game)});
+  StartHistory();
+  Tell({BoardTold()});
 }
 
 void TForm1::Button1Click() {
@@ -104,10 +101,11 @@ void TForm1::Button1Click() {
   misere::BuildGrundyTable(Game, variant);
   Game.Playing = true;
   Game.Turn = 0;
+  StartHistory();
   ShowBoard(TColor::clYellow);
   ShowPositionValue();
 
-  const QStringList told{QStringLiteral("ゲーム開始 ") + BoardTold(Game)};
+  const QStringList told{QStringLiteral("ゲーム開始 ") + BoardTold()};
   if (Mode() == PlayerMode::HumanSecond) return ComputerMoves(told);
   Tell(told + QStringList{PositionValueTold()});
 }
@@ -126,9 +124,12 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
   }
 
   QStringList told{MoveTold(HumanMover(), token->Heap, taken)};
+  stepBefore_ = CurrentPosition();
+  ForgetHint();
   Game.Heaps[token->Heap] = token->Index;
   ShowBoard(TColor::clYellow);
   if (misere::IsGameOver(Game, Variant())) {
+    RecordStep(told);
     Tell(told);
     // Whoever took the last token loses.
     if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(*this, kHumanLoses);
@@ -138,6 +139,7 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
 
   if (Mode() == PlayerMode::TwoPlayers) {
     ShowPositionValue();
+    RecordStep(told);
     return Tell(told + QStringList{PositionValueTold()});
   }
   ComputerMoves(told);
@@ -146,23 +148,29 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
 // The computer's move and what follows it. A position with no legal move (an opening asked
 // for on an empty board) gets no move and the game waits as it is.
 void TForm1::ComputerMoves(QStringList told) {
-  const auto before = Game.Heaps;
-  const auto move = misere::MakeComputerMove(Game, Variant());
-  if (!move) return Tell(told);
-  told << MoveTold(kComputer, move->Heap, before.at(move->Heap) - move->NewSize);
+  const auto move = misere::ChooseComputerMove(Game, Variant(), level_, random_);
+  if (!move) {
+    RecordStep(told);
+    return Tell(told);
+  }
+  told << MoveTold(kComputer, move->Heap, Game.Heaps.at(move->Heap) - move->NewSize);
+  Game.Heaps[move->Heap] = move->NewSize;
   ShowBoard(TColor::clYellow);
   if (misere::IsGameOver(Game, Variant())) {
+    RecordStep(told);
     Tell(told);
     return ShowMessage(*this, kComputerLoses);
   }
   Game.Turn = 1 - Game.Turn;
   ShowPositionValue();
+  RecordStep(told);
   Tell(told + QStringList{PositionValueTold()});
 }
 
 void TForm1::ShowBoard(TColor background) {
   Canvas()->Brush.Color = background;
-  DrawBoard(*Canvas(), Game, Variant());
+  // The teaching aids mark the board of a game, never the preview.
+  DrawBoard(*Canvas(), Game, Variant(), background == TColor::clYellow ? Marks() : BoardMarks{});
   // A screen reader cannot see the tokens; the window's description tells it the heaps.
   const QString heaps = HeapsText(Game);
   if (accessibleDescription() != heaps) setAccessibleDescription(heaps);
@@ -171,6 +179,10 @@ void TForm1::ShowBoard(TColor background) {
 
 void TForm1::ShowPositionValue() {
   Label2->SetCaption(QString::number(misere::PositionValue(Game)));
+}
+
+QString TForm1::BoardTold() const {
+  return QStringLiteral("盤面 ") + HeapsText(Game);
 }
 
 QString TForm1::HumanMover() const {

@@ -73,6 +73,7 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   PlacePanel2Controls();
   NameForScreenReaders();
   keyboard_ = new BoardKeyboard(*this, Game, [this] { return Variant(); });
+  PlacePopupMenu();
   CentreOnScreen();
 
   OnCreate = [this] { FormCreate(); };

@@ -2,12 +2,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <random>
 
+#include "analysis.h"
+#include "board.h"
+#include "computer_level.h"
 #include "controls.h"
 #include "form.h"
 #include "game_state.h"
+#include "move_history.h"
+#include "popup_menu.h"
 
 class BoardKeyboard;
+class QAction;
 
 enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
 
@@ -65,6 +73,20 @@ class TForm1 : public TForm {
   // PLAY: starts a game from the last set-up.
   void Button1Click();
 
+  // The teaching aids, in the panels' context menu, on shortcuts of the window's and on keys of
+  // the board's own: each is used only when asked for, and tells screen readers what it did.
+  TPopupMenu* PopupMenu1;
+  // Back to the position before the last step (a move, with the computer's reply), and forward.
+  void UndoClick();
+  void RedoClick();
+  // Marks the move the computer would make for the player to move, and says who wins.
+  void HintClick();
+  // Shows or hides the value of every take on the board.
+  void ValuesClick();
+  // Tells where the Grundy sequence of the set in play repeats.
+  void PeriodClick();
+  void LevelClick(misere::ComputerLevel level);
+
   // CheckBox1..CheckBox15 by k = 1..15, and Edit2..Edit8 by heap = 0..6.
   TCheckBox* CheckBox(int k) const;
   TEdit* HeapSizeEdit(int heap) const;
@@ -73,6 +95,7 @@ class TForm1 : public TForm {
   void PlacePanel1Controls();
   void PlacePanel2Controls();
   void NameForScreenReaders();
+  void PlacePopupMenu();
 
   misere::RuleVariant Variant() const;
   PlayerMode Mode() const;
@@ -85,10 +108,37 @@ class TForm1 : public TForm {
   void ComputerMoves(QStringList told);
   // What screen readers are told of a move and of the position, in the window's words.
   QString HumanMover() const;
+  QString BoardTold() const;
   QString PositionValueTold() const;
   QString RefusalTold(int heap, int taken) const;
   void Tell(const QStringList& told);
 
+  // The teaching aids' side of the game flow.
+  MoveHistory::Position CurrentPosition() const;
+  // Inside a human move, records the step that ends now; moves are its moves as told.
+  void RecordStep(const QStringList& moves);
+  void StartHistory();
+  void GoTo(const MoveHistory::Step& step, const QString& done);
+  void ShowHistoryItems();
+  void ForgetHint();
+  BoardMarks Marks();
+  QString TakeValueTold(Token at) const;
+  QString PeriodTold() const;
+
   // Moves on the board from the keyboard, and what screen readers hear of the board.
   BoardKeyboard* keyboard_ = nullptr;
+
+  MoveHistory history_;
+  // Where a human move started, until its step is recorded.
+  std::optional<MoveHistory::Position> stepBefore_;
+  std::optional<Token> hint_;
+  QString hintTold_;
+  bool valuesShown_ = false;
+  misere::TakeValues shownValues_{};
+  misere::ComputerLevel level_ = misere::ComputerLevel::Best;
+  std::mt19937 random_{std::random_device{}()};
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  QAction* valuesItem_ = nullptr;
+  QAction* periodItem_ = nullptr;
 };

@@ -63,3 +63,39 @@ inline QString RefusalTold(int heap, int taken, const QString& allowed) {
       .arg(taken)
       .arg(allowed);
 }
+
+// The movers a notice names: the two players, or the player and the computer.
+inline const QString kFirst = QStringLiteral("先手");
+inline const QString kSecond = QStringLiteral("後手");
+inline const QString kYou = QStringLiteral("あなた");
+inline const QString kComputer = QStringLiteral("コンピュータ");
+
+// The teaching aids, told as notices: undo and redo tell what they took back or made again, then
+// the board and its value; the hint names the take and who wins; the values of the takes are said
+// after the cursor's place.
+inline const QString kUndoneTold = QStringLiteral("元に戻しました");
+inline const QString kRedoneTold = QStringLiteral("やり直しました");
+inline const QString kNothingToUndo = QStringLiteral("元に戻す手がありません");
+inline const QString kNothingToRedo = QStringLiteral("やり直す手がありません");
+inline const QString kHintOnlyInAGame = QStringLiteral("ヒントはゲーム中だけです");
+inline const QString kValuesShownTold =
+    QStringLiteral("手の価値を表示します。緑の丸は勝ちの手、赤の棒は負けの手");
+inline const QString kValuesHiddenTold = QStringLiteral("手の価値を隠しました");
+inline QString HintTold(const QString& mover, int heap, int taken, bool wins) {
+  return QStringLiteral("ヒント 山%1から%2個取る。").arg(heap).arg(taken) +
+         (wins ? QStringLiteral("最善を尽くせば%1の勝ち")
+               : QStringLiteral("相手が誤らなければ%1の負け"))
+             .arg(mover);
+}
+inline QString CursorWithValue(int heap, int token, int heapSize, bool wins) {
+  return CursorAt(heap, token, heapSize) +
+         (wins ? QStringLiteral(" 勝ちの手") : QStringLiteral(" 負けの手"));
+}
+inline QString PeriodTold(int period, int start) {
+  return QStringLiteral("グランディ数 周期 %1、%2 から").arg(period).arg(start);
+}
+inline const QString kNimPeriodTold = QStringLiteral("ニムのグランディ数は山の大きさと同じ");
+inline const QString kBestLevel = QStringLiteral("コンピュータ: 最善 (いつもの強さ)");
+inline const QString kSometimesErrsLevel =
+    QStringLiteral("コンピュータ: ときどき誤る (3回に1回でたらめ)");
+inline const QString kRandomLevel = QStringLiteral("コンピュータ: でたらめ");

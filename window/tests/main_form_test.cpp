@@ -207,12 +207,14 @@ class MainForm : public QObject {
   void everyControlOfTheWindowIsInTheTable() {
     auto form = ShownForm();
     QVERIFY(form);
+    // The context menu is a window of its own, no control on the form.
     const auto children = [](QWidget* parent) {
-      return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+      const auto all = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      return std::count_if(all.begin(), all.end(), [](QWidget* w) { return !w->isWindow(); });
     };
     QCOMPARE(children(form.get()), 2);
     QCOMPARE(children(form.get()) + children(form->Panel1) + children(form->Panel2),
-             qsizetype(std::size(kControls)));
+             std::ssize(kControls));
   }
 
   void windowHasItsClientSizeCaptionAndPlace() {

@@ -11,10 +11,6 @@
 
 namespace {
 
-const QString kFirst = QStringLiteral("先手");
-const QString kSecond = QStringLiteral("後手");
-const QString kYou = QStringLiteral("あなた");
-const QString kComputer = QStringLiteral("コンピュータ");
 // Stands for the value the label shows once the steps are done.
 const QString kShownValue = QStringLiteral("(the value label)");
 

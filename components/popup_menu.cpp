@@ -1,0 +1,70 @@
+#include "popup_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QShortcut>
+
+#include "dispatch.h"
+
+namespace {
+
+bool IsSingleKey(const QKeySequence& sequence) {
+  return sequence.count() == 1 && sequence[0].keyboardModifiers() == Qt::NoModifier;
+}
+
+// Shift+F10 is the other key for a context menu; the platform sends the Menu key's itself.
+void OpenFocusedMenuOnShiftF10(QWidget& owner) {
+  auto* shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &owner);
+  QObject::connect(shortcut, &QShortcut::activated, &owner, [&owner] {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != &owner) focused = &owner;
+    const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+    QApplication::sendEvent(focused, &event);
+  });
+}
+
+}  // namespace
+
+TPopupMenu::TPopupMenu(QWidget* owner) : QMenu(owner), owner_(*owner) {
+  OpenFocusedMenuOnShiftF10(owner_);
+  connect(this, &QMenu::aboutToShow, this, [this] {
+    if (OnPopup) Dispatch(owner_, OnPopup);
+  });
+}
+
+QAction* TPopupMenu::Add(const QString& caption, const QList<QKeySequence>& shortcuts,
+                         std::function<void()> onClick) {
+  QAction* item = addAction(caption);
+  item->setShortcuts(shortcuts);
+  if (!shortcuts.isEmpty() && IsSingleKey(shortcuts.first())) {
+    // Shown, and pressed within the open menu, but no window shortcut.
+    item->setShortcutContext(Qt::WidgetShortcut);
+  } else if (!shortcuts.isEmpty()) {
+    item->setShortcutContext(Qt::WindowShortcut);
+    owner_.addAction(item);
+  }
+  connect(item, &QAction::triggered, this,
+          [this, onClick = std::move(onClick)] { Dispatch(owner_, onClick); });
+  return item;
+}
+
+QAction* TPopupMenu::AddCheckable(const QString& caption, const QList<QKeySequence>& shortcuts,
+                                  std::function<void()> onClick) {
+  QAction* item = Add(caption, shortcuts, std::move(onClick));
+  item->setCheckable(true);
+  return item;
+}
+
+QAction* TPopupMenu::AddRadio(QActionGroup& group, const QString& caption,
+                              std::function<void()> onClick) {
+  QAction* item = AddCheckable(caption, {}, std::move(onClick));
+  group.addAction(item);
+  return item;
+}
+
+void TPopupMenu::Popup(const QPoint& at) {
+  popup(at);
+}

@@ -1,0 +1,368 @@
+// The teaching aids, used as a player uses them: the shortcuts of the window, the letters of the
+// board and the context menu of the panels. What they show is read off the board's pixels, what
+// they tell off the notices, and whether the marks are true is judged by the exhaustive search.
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <set>
+
+#include "misere_search.h"
+#include "reader_events.h"
+#include "test_classes.h"
+#include "window_fixture.h"
+
+namespace teaching {
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+// The window shown and active, as a desktop makes it: shortcuts act only in the active window.
+struct ActiveWindow : Window {
+  ActiveWindow() { active = Reactivate(); }
+  bool active = false;
+
+  // A desktop makes the window active again when its box closes; the offscreen platform leaves
+  // that to the program.
+  bool Reactivate() {
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+  }
+
+  // A key for whatever has the focus, the window itself when nothing in it has.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : form.get(), key, modifiers);
+  }
+  void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
+  void Redo() { Press(Qt::Key_Y, Qt::ControlModifier); }
+  // The board has the focus as Tab gives it, and the reader was told of it.
+  bool FocusBoard() {
+    form->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    return form->hasFocus();
+  }
+
+  // The menu that a right-click on the control shows, as the platform asks for it; null when none
+  // opens. It is closed again by the next call.
+  QMenu* MenuOf(QWidget* control, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    const QPoint at = control->rect().center();
+    QContextMenuEvent event(reason, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  // Chooses the item of the panels' menu whose caption starts with caption, by keys; false when
+  // there is none.
+  bool ChooseItem(const QString& caption) {
+    QMenu* menu = MenuOf(form->Panel2);
+    if (!menu) return false;
+    for (QAction* item : menu->actions()) {
+      if (!item->text().startsWith(caption)) continue;
+      menu->setActiveAction(item);
+      QTest::keyClick(menu, Qt::Key_Return);
+      return true;
+    }
+    menu->close();
+    return false;
+  }
+};
+
+}  // namespace teaching
+
+using teaching::ActiveWindow;
+using teaching::kBlue;
+using teaching::kGreen;
+using teaching::kRed;
+
+class TeachingAids : public QObject {
+  Q_OBJECT
+ private slots:
+  // Under the set {2} each move takes two, so the computer's replies are known.
+  void undoTakesBackTheMoveAndTheReplyAndRedoMakesThemAgain() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 2", "SET 9", "先手", "PLAY"}), kNone);
+    const QString startValue = w.Label();
+    QCOMPARE(w.Run({"click 0 7"}), kNone);
+    QCOMPARE(w.Heaps(), QList<int>{5});
+    const QString afterValue = w.Label();
+
+    ReaderEvents reader;
+    w.Undo();
+    QCOMPARE(w.Heaps(), QList<int>{9});
+    QCOMPARE(w.Label(), startValue);
+    const QStringList moves{MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2)};
+    QCOMPARE(reader.Notices(),
+             QStringList{Notice(QStringList{kUndoneTold} + moves +
+                                QStringList{BoardTold("9"), ValueTold(startValue)})});
+    w.Undo();
+    QCOMPARE(w.Heaps(), QList<int>{9});
+    QCOMPARE(reader.Notices().last(), kNothingToUndo);
+
+    w.Redo();
+    QCOMPARE(w.Heaps(), QList<int>{5});
+    QCOMPARE(w.Label(), afterValue);
+    QCOMPARE(reader.Notices().last(), Notice(QStringList{kRedoneTold} + moves +
+                                             QStringList{BoardTold("5"), ValueTold(afterValue)}));
+    // Ctrl+Shift+Z redoes as well.
+    w.Undo();
+    w.Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.Heaps(), QList<int>{5});
+
+    // A new move forgets what could be redone.
+    w.Undo();
+    QCOMPARE(w.Run({"click 0 7"}), kNone);
+    w.Redo();
+    QCOMPARE(w.Heaps(), QList<int>{5});
+    QCOMPARE(reader.Notices().last(), kNothingToRedo);
+  }
+
+  void twoPlayersUndoOneMoveAtATime() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY", "click 0 20", "click 1 1"}), kNone);
+    QCOMPARE(w.form->Game.Turn, 0);
+    w.Undo();
+    QCOMPARE(w.HeapText(), QStringLiteral("20 6 14 5 17"));
+    QCOMPARE(w.form->Game.Turn, 1);
+    // The second player moves again, and is named so.
+    ReaderEvents reader;
+    QCOMPARE(w.Run({"click 1 4"}), kNone);
+    QCOMPARE(reader.Notices().first().section(QStringLiteral("。"), 0, 0), MoveTold(kSecond, 2, 2));
+  }
+
+  // The game ends with the box; undo opens it again one move before its end.
+  void undoAfterTheEndBoxReopensTheGame() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 2", "SET 3", "PLAY", "click 0 1"}), QStringList{kSecondPlayerWins});
+    QVERIFY(w.Reactivate());
+    w.Undo();
+    QCOMPARE(w.Heaps(), QList<int>{3});
+    QCOMPARE(w.Label(), QStringLiteral("1"));
+    QCOMPARE(w.Run({"click 0 1"}), QStringList{kSecondPlayerWins});
+  }
+
+  void setAndPlayStartANewHistory() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    for (const QString& restart : {QStringLiteral("PLAY"), QStringLiteral("SET")}) {
+      QCOMPARE(w.Run({"SET", "PLAY", "click 0 20", restart}), kNone);
+      const QList<int> heaps = w.Heaps();
+      ReaderEvents reader;
+      w.Undo();
+      QCOMPARE(w.Heaps(), heaps);
+      QCOMPARE(reader.Notices(), QStringList{kNothingToUndo});
+    }
+  }
+
+  // Ctrl+Z in an edit undoes the typing, and a letter types itself.
+  void editsKeepTheirOwnKeys() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY", "click 0 20"}), kNone);
+    const QList<int> heaps = w.Heaps();
+    TEdit* edit = w.SizeEdit(0);
+    edit->setFocus();
+    ReaderEvents reader;
+    w.Type(edit, QStringLiteral("hv"));
+    QCOMPARE(edit->text(), QStringLiteral("hv"));
+    w.Undo();
+    QVERIFY(edit->text() != QStringLiteral("hv"));
+    QCOMPARE(w.Heaps(), heaps);
+    QCOMPARE(reader.Notices(), QStringList());
+  }
+
+  // From the default set-up the computer would take 5 from the third heap; the player to move
+  // wins. The ring shows round that token until the next move, and the cursor goes onto it.
+  void hintMarksTheComputersMoveUntilTheNextMove() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
+    const QPoint centre = w.TokenCentre({2, 9});
+    const QPoint overToken = centre - QPoint(0, 17 + 4);  // above the cell, within the ring
+    QCOMPARE(w.Pixel(overToken.x(), overToken.y()), kYellow);
+    QVERIFY(w.FocusBoard());
+
+    ReaderEvents reader;
+    w.Press(Qt::Key_H);
+    QCOMPARE(reader.Notices(), QStringList{HintTold(kFirst, 3, 5, true)});
+    QCOMPARE(w.Pixel(overToken.x(), overToken.y()), kBlue);
+    QCOMPARE(w.Pixel(centre.x(), centre.y()), kWhite);
+    QCOMPARE(w.form->Game.Heaps, (std::array<int, 7>{22, 6, 14, 5, 17}));
+    QCOMPARE(reader.Focused().last(), CursorAt(3, 10, 14));
+
+    QCOMPARE(w.Run({"click 0 20"}), kNone);
+    QCOMPARE(w.Pixel(overToken.x(), overToken.y()), kYellow);
+  }
+
+  // A heap of 2 under {2}: the second player must take the last two tokens.
+  void hintSaysWhenThePlayerToMoveLoses() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 2", "SET 4", "PLAY", "click 0 2"}), kNone);
+    ReaderEvents reader;
+    QVERIFY(w.FocusBoard());
+    w.Press(Qt::Key_H);
+    QCOMPARE(reader.Notices().last(), HintTold(kSecond, 1, 2, false));
+  }
+
+  void hintWithNoGameOn() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET"}), kNone);
+    QVERIFY(w.FocusBoard());
+    ReaderEvents reader;
+    w.Press(Qt::Key_H);
+    QCOMPARE(reader.Notices(), QStringList{kHintOnlyInAGame});
+    QCOMPARE(w.Pixel(w.TokenCentre({2, 9}).x(), 192), kWhite);
+  }
+
+  // Every token of the default position carries the value the search finds for its take: a green
+  // disc where the take wins, a red bar where it loses, nothing where the set refuses it.
+  void valueMarksAreTrueAndGoAgain() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY", "click 0 20"}), kNone);
+    QVERIFY(w.FocusBoard());
+    const misere::GameState game = w.form->Game;
+    ReaderEvents reader;
+    w.Press(Qt::Key_V);
+    QCOMPARE(reader.Notices(), QStringList{kValuesShownTold});
+
+    misere::testing::MisereSearch search({2, 5, 6});
+    const std::vector<int> heaps(game.Heaps.begin(), game.Heaps.begin() + game.HeapCount);
+    std::set<QString> seen;
+    for (int heap = 0; heap < game.HeapCount; ++heap) {
+      for (int token = 0; token < game.Heaps[heap]; ++token) {
+        const int taken = game.Heaps[heap] - token;
+        QColor expected = kWhite;
+        if (taken == 2 || taken == 5 || taken == 6) {
+          std::vector<int> after = heaps;
+          after[heap] = token;
+          expected = search.PlayerToMoveWins(after) ? kRed : kGreen;
+        }
+        const QPoint centre = w.TokenCentre({heap, token});
+        QCOMPARE(w.Pixel(centre.x(), centre.y()), expected);
+        seen.insert(expected.name());
+      }
+    }
+    QCOMPARE(seen.size(), 3u);  // the position has takes of every kind
+
+    w.Press(Qt::Key_V);
+    QCOMPARE(reader.Notices().last(), kValuesHiddenTold);
+    const QPoint winning = w.TokenCentre({2, 9});
+    QCOMPARE(w.Pixel(winning.x(), winning.y()), kWhite);
+  }
+
+  // With the marks shown the cursor's name says the take's value; without them, as ever. A heap
+  // of 9 under {1, 2}: leaving 7 wins, leaving 8 loses, and 3 cannot be taken.
+  void cursorSaysTheValueOfItsTake() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 9", "PLAY"}), kNone);
+    QVERIFY(w.FocusBoard());
+    ReaderEvents reader;
+    w.Press(Qt::Key_V);
+    w.Press(Qt::Key_Left);
+    w.Press(Qt::Key_Left);
+    w.Press(Qt::Key_V);
+    w.Press(Qt::Key_Right);
+    QCOMPARE(reader.Focused(),
+             (QStringList{CursorWithValue(1, 9, 9, false), CursorWithValue(1, 8, 9, true),
+                          CursorAt(1, 7, 9), CursorAt(1, 8, 9)}));
+  }
+
+  void periodOfTheSetInPlay_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the default set, before any SET") << QStringList{} << PeriodTold(11, 0);
+    QTest::newRow("a set whose period starts late")
+        << QStringList{"tick 2 3 5 6 9 10 12 15", "SET"} << PeriodTold(122, 363);
+    // The set in play counts, not the boxes ticked since.
+    QTest::newRow("boxes ticked after SET")
+        << QStringList{"tick 2 4 7", "SET", "tick 3 4"} << PeriodTold(3, 8);
+  }
+  void periodOfTheSetInPlay() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, told);
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run(steps), kNone);
+    ReaderEvents reader;
+    QVERIFY(w.ChooseItem(told));
+    QCOMPARE(reader.Notices(), QStringList{told});
+  }
+
+  void periodUnderNim() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QVERIFY(w.Choose(misere::RuleVariant::MisereNim));
+    ReaderEvents reader;
+    QVERIFY(w.ChooseItem(kNimPeriodTold));
+    QCOMPARE(reader.Notices(), QStringList{kNimPeriodTold});
+  }
+
+  // Heap 7 under {2, 5, 6}: the computer's opening is always 7 -> 2; at random it takes 2, 5 or 6.
+  void levelChangesHowTheComputerPlays() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET 7", "後手"}), kNone);
+    const auto openings = [&w] {
+      std::set<int> left;
+      for (int game = 0; game < 60; ++game) {
+        w.Run({"PLAY"});
+        left.insert(w.Heaps().first());
+      }
+      return left;
+    };
+    QCOMPARE(openings(), (std::set<int>{2}));
+
+    ReaderEvents reader;
+    QVERIFY(w.ChooseItem(kRandomLevel));
+    QCOMPARE(reader.Notices(), QStringList{kRandomLevel});
+    QCOMPARE(openings(), (std::set<int>{1, 2, 5}));
+    QVERIFY(w.ChooseItem(kSometimesErrsLevel));
+    QVERIFY(w.ChooseItem(kBestLevel));
+    QCOMPARE(openings(), (std::set<int>{2}));
+  }
+
+  // The menu opens on both panels and their controls, from the keyboard on the board, and never
+  // from the mouse there: a right-click on the board takes tokens.
+  void menuOpensOnThePanelsAndFromTheKeyboard() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QVERIFY(w.MenuOf(w.form->Panel1));
+    QVERIFY(w.MenuOf(w.form->Panel2));
+    QCOMPARE(w.MenuOf(w.form->Button1), w.MenuOf(w.form->Panel1));
+    QVERIFY(w.MenuOf(w.form->CheckBox(3)));
+    QVERIFY(w.MenuOf(w.form.get(), QContextMenuEvent::Keyboard));
+    QVERIFY(!w.MenuOf(w.form.get(), QContextMenuEvent::Mouse));
+
+    // Shift+F10 on a control opens it, as the Menu key does.
+    w.MenuOf(w.form->Panel1)->close();
+    w.form->Button2->setFocus();
+    w.Press(Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList shortcuts;
+    for (QAction* item : menu->actions()) {
+      if (!item->shortcut().isEmpty()) shortcuts << item->shortcut().toString();
+    }
+    QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Y", "H", "V"}));
+    menu->close();
+
+    QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
+    const QPoint token = w.TokenCentre({0, 20});
+    QCOMPARE(w.Click(token.x(), token.y(), Qt::RightButton), kNone);
+    QCOMPARE(w.Heaps().first(), 20);
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+};
+
+REGISTER_TEST_CLASS(TeachingAids);
+#include "teaching_aids_test.moc"
