@@ -16,7 +16,7 @@ TPanel::TPanel(QWidget* Parent) : TControl(Parent) {
 
 void TPanel::contextMenuEvent(QContextMenuEvent* event) {
   if (!popupMenu_) return event->ignore();
-  popupMenu_->Popup(event->globalPos());
+  popupMenu_->Popup(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 void TLabel::SetCaption(const QString& Caption) {

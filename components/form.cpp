@@ -111,5 +111,5 @@ void TForm::mousePressEvent(QMouseEvent* event) {
 
 void TForm::contextMenuEvent(QContextMenuEvent* event) {
   if (!popupMenu_ || event->reason() != QContextMenuEvent::Keyboard) return event->ignore();
-  popupMenu_->Popup(event->globalPos());
+  popupMenu_->Popup(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }

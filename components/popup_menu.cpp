@@ -65,6 +65,7 @@ QAction* TPopupMenu::AddRadio(QActionGroup& group, const QString& caption,
   return item;
 }
 
-void TPopupMenu::Popup(const QPoint& at) {
+void TPopupMenu::Popup(const QPoint& at, bool byKeyboard) {
   popup(at);
+  if (byKeyboard && !actions().isEmpty()) setActiveAction(actions().first());
 }

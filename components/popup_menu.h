@@ -31,8 +31,9 @@ class TPopupMenu : public QMenu {
   // Runs just before the menu shows, so that its items show the state of the moment.
   std::function<void()> OnPopup;
 
-  // Shows the menu at a point of the screen, without waiting for it to close.
-  void Popup(const QPoint& at);
+  // Shows the menu at a point of the screen, without waiting for it to close. Opened by a key, it
+  // starts on its first item, which a screen reader then says.
+  void Popup(const QPoint& at, bool byKeyboard);
 
  private:
   QWidget& owner_;

@@ -262,6 +262,36 @@ def play(g):
            ["あなたが山1から2個取りました。コンピュータが山2から2個取りました",
             "Congraturation!! You win!!", "OK push button"], forbidden=["局面の値"])
     g.step("the box closes", ["Return"], ["盤面 canvas"], forbidden=["山3 1/1"])
+    g.step("Tab to PLAY", ["Tab"], ["PLAY push button"])
+    teaching_aids(g)
+
+
+def teaching_aids(g):
+    """From PLAY, against the computer moving first, on heaps 4 2 3 under {2, 5, 6}: the context
+    menu by keys, a lower level, the hint, the values of the takes, undo, redo and the period."""
+    g.step("the Menu key opens the context menu", ["Menu"], ["元に戻す"])
+    g.step("Up goes round to the last item", ["Up"], ["コンピュータ: でたらめ"])
+    g.step("choose the random level", ["Return"], ["notification コンピュータ: でたらめ"])
+    g.step("PLAY", ["space"], ["ゲーム開始 盤面 4 2 3。局面の値 0"])
+    g.step("Shift+Tab to the board", ["shift+Tab"], ["盤面 canvas"])
+    # Values 0 1 1: taking 2 from heap 1 leaves three ones, an odd number.
+    g.step("H: the hint, with the cursor on its token", ["h"],
+           ["山1 3/4", "ヒント 山1から2個取る。最善を尽くせばあなたの勝ち"])
+    g.step("V: the values of the takes", ["v"],
+           ["山1 3/4 勝ちの手", "手の価値を表示します"], ordered=False)
+    g.step("a token the set refuses has no value", ["Left"], ["山1 2/4"],
+           forbidden=["勝ちの手", "負けの手"])
+    g.step("back to the winning take", ["Right"], ["山1 3/4 勝ちの手"])
+    # Every reply the computer may make from 2 2 3 takes 2 tokens, and none ends the game.
+    g.step("take the hint; the computer replies at random", ["Return"],
+           ["あなたが山1から2個取りました。コンピュータが", "から2個取りました。局面の値"])
+    g.step("Ctrl+Z undoes the move and the reply", ["ctrl+z"],
+           ["元に戻しました。あなたが山1から2個取りました。コンピュータが", "盤面 4 2 3。局面の値 0"])
+    g.step("Ctrl+Y makes them again", ["ctrl+y"],
+           ["やり直しました。あなたが山1から2個取りました。コンピュータが", "局面の値"])
+    g.step("the Menu key on the board", ["Menu"], ["元に戻す"])
+    g.step("down to the period", ["Down"] * 4, ["グランディ数 周期 11、0 から"])
+    g.step("choose it", ["Return"], ["notification グランディ数 周期 11、0 から"])
 
 
 def main():
