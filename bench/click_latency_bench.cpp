@@ -8,100 +8,21 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "main_form.h"
 #include "set_ups.h"
+#include "window_bench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Answers any message box, counting it.
-class BoxCloser {
- public:
-  BoxCloser() {
-    poll_.setInterval(1);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      ++seen;
-      box->button(QMessageBox::Ok)->click();
-    });
-    poll_.start();
-  }
-  int seen = 0;
-
- private:
-  QTimer poll_;
-};
-
-void Check(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "click_latency_bench: %s\n", what);
-    std::exit(1);
-  }
-}
-
-void Configure(TForm1& form, const SetUp& setUp) {
-  form.Edit1->setText(QString::number(setUp.Heaps.size()));
-  for (std::size_t heap = 0; heap < setUp.Heaps.size(); ++heap) {
-    form.HeapSizeEdit(static_cast<int>(heap))->setText(QString::number(setUp.Heaps[heap]));
-  }
-  for (int k = 1; k <= misere::kMaxRemoval; ++k) {
-    form.CheckBox(k)->setChecked(std::ranges::count(setUp.Set, k) > 0);
-  }
-  (setUp.Set.empty() ? form.RadioButton5 : form.RadioButton4)->setChecked(true);
-  form.RadioButton1->setChecked(true);  // the human moves first, the computer replies
-  QTest::mouseClick(form.Button2, Qt::LeftButton);
-  Check(form.Game.HeapCount == static_cast<int>(setUp.Heaps.size()), "SET was refused");
-}
-
-// The smallest removal the rules allow from the largest heap, so that games last long.
-std::optional<QPoint> LongGameClick(const TForm1& form, bool nim) {
-  const misere::GameState& game = form.Game;
-  int largest = 0;
-  for (int heap = 1; heap < game.HeapCount; ++heap) {
-    if (game.Heaps[heap] > game.Heaps[largest]) largest = heap;
-  }
-  for (int take = 1; take <= std::min(game.Heaps[largest], misere::kMaxRemoval); ++take) {
-    if (nim || game.SubtractionSet[take]) {
-      const int token = game.Heaps[largest] - take;
-      return QPoint(game.LeftMargin + token * game.TokenWidth + game.TokenWidth / 2,
-                    game.RowTop + largest * game.RowHeight);
-    }
-  }
-  return std::nullopt;
-}
-
-double Microseconds(Clock::duration d) {
-  return std::chrono::duration<double, std::micro>(d).count();
-}
-
-double Median(std::vector<double> samples) {
-  std::ranges::sort(samples);
-  return samples[samples.size() / 2];
-}
-
-void Report(const char* what, std::vector<double> samples) {
-  std::ranges::sort(samples);
-  const auto at = [&](double q) {
-    return samples[static_cast<std::size_t>(q * (samples.size() - 1))];
-  };
-  std::printf("  %-28s n=%5zu  median %8.1f us  p90 %8.1f us  p99 %8.1f us\n", what, samples.size(),
-              at(0.5), at(0.9), at(0.99));
-}
+using namespace window_bench;
 
 void Measure(const SetUp& setUp, int clicks) {
   auto form = MakeForm<TForm1>();

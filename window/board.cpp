@@ -23,8 +23,9 @@ void DrawHintRing(TCanvas& canvas, const Cell& cell) {
   canvas.Ellipse(cell.X1 - across, cell.Y1 - down, cell.X2 + across, cell.Y2 + down);
 }
 
-// A disc and a bar differ in shape as well as in colour; in the narrowest cells the disc fills
-// the token and the bar stays a short block at its middle.
+// A disc and a flat bar differ in shape as well as in colour; in the narrowest cells the disc
+// runs half the token's height and the bar stays a short block at its middle. Both are ellipses:
+// a rectangle would have the canvas look for the shapes it covers, each time, for every token.
 void DrawTakeValue(TCanvas& canvas, const Cell& cell, misere::TakeValue value) {
   const int width = cell.X2 - cell.X1;
   const int height = cell.Y2 - cell.Y1;
@@ -36,7 +37,7 @@ void DrawTakeValue(TCanvas& canvas, const Cell& cell, misere::TakeValue value) {
     const int middle = (cell.Y1 + cell.Y2) / 2;
     const int half = std::max(1, height / 10);
     canvas.Brush.Color = TColor::clRed;
-    canvas.Rectangle(cell.X1 + width / 6, middle - half, cell.X2 - width / 6, middle + half + 1);
+    canvas.Ellipse(cell.X1 + width / 8, middle - half, cell.X2 - width / 8, middle + half + 1);
   }
 }
 

@@ -40,7 +40,7 @@ struct BoardMarks {
   std::optional<Token> Hint;
   QString HintText;
   // Every token that is a legal take carries the take's value: a green disc within it when the
-  // take wins, a red bar across it when it loses.
+  // take wins, a flat red bar across it when it loses.
   const misere::TakeValues* Values = nullptr;
 };
 

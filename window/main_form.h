@@ -120,6 +120,7 @@ class TForm1 : public TForm {
   void StartHistory();
   void GoTo(const MoveHistory::Step& step, const QString& done);
   void ShowHistoryItems();
+  void RepaintBoard();
   void ForgetHint();
   BoardMarks Marks();
   QString TakeValueTold(Token at) const;

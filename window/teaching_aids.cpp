@@ -105,7 +105,7 @@ void TForm1::HintClick() {
   const int taken = Game.Heaps[move->Heap] - move->NewSize;
   hint_ = token;
   hintTold_ = HintTold(HumanMover(), move->Heap, taken, misere::PlayerToMoveWins(Game, variant));
-  ShowBoard(TColor::clYellow);
+  RepaintBoard();
   keyboard_->PutCursor(token);
   Tell({hintTold_});
 }
@@ -113,7 +113,7 @@ void TForm1::HintClick() {
 void TForm1::ValuesClick() {
   valuesShown_ = !valuesShown_;
   valuesItem_->setChecked(valuesShown_);
-  if (Game.Playing) ShowBoard(TColor::clYellow);
+  if (Game.Playing) RepaintBoard();
   Tell({valuesShown_ ? kValuesShown : kValuesHidden});
 }
 
@@ -165,6 +165,13 @@ void TForm1::ShowHistoryItems() {
   if (!undoItem_) return;
   undoItem_->setText(history_.CanUndo() ? kUndo : kUndo + QStringLiteral(" (なし)"));
   redoItem_->setText(history_.CanRedo() ? kRedo : kRedo + QStringLiteral(" (なし)"));
+}
+
+// The heaps stay as they are: the board's next paint draws the marks, and screen readers are told
+// what the cursor's token now says.
+void TForm1::RepaintBoard() {
+  update(keyboard_->BoardRect());
+  keyboard_->BoardDrawn();
 }
 
 void TForm1::ForgetHint() {

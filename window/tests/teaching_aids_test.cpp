@@ -32,6 +32,12 @@ struct ActiveWindow : Window {
     return QTest::qWaitForWindowActive(form.get());
   }
 
+  // The board's pixel once the window has painted what it was asked to, focus frame aside.
+  QColor BoardPixel(int x, int y) {
+    form->repaint();
+    return Pixel(x, y);
+  }
+
   // A key for whatever has the focus, the window itself when nothing in it has.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
@@ -185,19 +191,19 @@ class TeachingAids : public QObject {
     QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
     const QPoint centre = w.TokenCentre({2, 9});
     const QPoint overToken = centre - QPoint(0, 17 + 4);  // above the cell, within the ring
-    QCOMPARE(w.Pixel(overToken.x(), overToken.y()), kYellow);
+    QCOMPARE(w.BoardPixel(overToken.x(), overToken.y()), kYellow);
     QVERIFY(w.FocusBoard());
 
     ReaderEvents reader;
     w.Press(Qt::Key_H);
     QCOMPARE(reader.Notices(), QStringList{HintTold(kFirst, 3, 5, true)});
-    QCOMPARE(w.Pixel(overToken.x(), overToken.y()), kBlue);
-    QCOMPARE(w.Pixel(centre.x(), centre.y()), kWhite);
+    QCOMPARE(w.BoardPixel(overToken.x(), overToken.y()), kBlue);
+    QCOMPARE(w.BoardPixel(centre.x(), centre.y()), kWhite);
     QCOMPARE(w.form->Game.Heaps, (std::array<int, 7>{22, 6, 14, 5, 17}));
     QCOMPARE(reader.Focused().last(), CursorAt(3, 10, 14));
 
     QCOMPARE(w.Run({"click 0 20"}), kNone);
-    QCOMPARE(w.Pixel(overToken.x(), overToken.y()), kYellow);
+    QCOMPARE(w.BoardPixel(overToken.x(), overToken.y()), kYellow);
   }
 
   // A heap of 2 under {2}: the second player must take the last two tokens.
@@ -219,7 +225,7 @@ class TeachingAids : public QObject {
     ReaderEvents reader;
     w.Press(Qt::Key_H);
     QCOMPARE(reader.Notices(), QStringList{kHintOnlyInAGame});
-    QCOMPARE(w.Pixel(w.TokenCentre({2, 9}).x(), 192), kWhite);
+    QCOMPARE(w.BoardPixel(w.TokenCentre({2, 9}).x(), 192), kWhite);
   }
 
   // Every token of the default position carries the value the search finds for its take: a green
@@ -247,7 +253,7 @@ class TeachingAids : public QObject {
           expected = search.PlayerToMoveWins(after) ? kRed : kGreen;
         }
         const QPoint centre = w.TokenCentre({heap, token});
-        QCOMPARE(w.Pixel(centre.x(), centre.y()), expected);
+        QCOMPARE(w.BoardPixel(centre.x(), centre.y()), expected);
         seen.insert(expected.name());
       }
     }
@@ -256,7 +262,7 @@ class TeachingAids : public QObject {
     w.Press(Qt::Key_V);
     QCOMPARE(reader.Notices().last(), kValuesHiddenTold);
     const QPoint winning = w.TokenCentre({2, 9});
-    QCOMPARE(w.Pixel(winning.x(), winning.y()), kWhite);
+    QCOMPARE(w.BoardPixel(winning.x(), winning.y()), kWhite);
   }
 
   // With the marks shown the cursor's name says the take's value; without them, as ever. A heap
