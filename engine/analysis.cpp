@@ -1,5 +1,7 @@
 #include "analysis.h"
 
+#include <algorithm>
+
 #include "computer.h"
 #include "grundy.h"
 #include "rules.h"
@@ -8,9 +10,12 @@ namespace misere {
 
 namespace {
 
-// The state with GrundyTable built for the variant in force.
+// The state with GrundyTable built for the variant in force, as far as the heaps in play reach:
+// the analysis reads no other entry. Called on well-formed states only.
 GameState WithTableOf(GameState state, RuleVariant variant) {
-  BuildGrundyTable(state, variant);
+  std::int32_t largest = 0;
+  for (std::int32_t i = 0; i < state.HeapCount; ++i) largest = std::max(largest, state.Heaps[i]);
+  BuildGrundyTableUpTo(state, variant, largest);
   return state;
 }
 
@@ -81,6 +86,8 @@ TakeValues ValuesOfTakes(const GameState& state, RuleVariant variant) {
 }
 
 std::optional<Move> HintMove(const GameState& state, RuleVariant variant) {
+  if (!RequireWellFormed(state)) return std::nullopt;
+  // The strategy reads the values of sizes up to the heaps' alone.
   return ChooseComputerMove(WithTableOf(state, variant), variant);
 }
 

@@ -1,14 +1,15 @@
 #include "grundy.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace misere {
 
 namespace {
 
-void BuildSubtractionTable(GameState& state) {
+void BuildSubtractionTable(GameState& state, std::int32_t largestSize) {
   state.GrundyTable[0] = 0;
-  for (std::int32_t size = 1; size < kGrundyTableSize; ++size) {
+  for (std::int32_t size = 1; size <= largestSize; ++size) {
     // Every value is at most the size of the set, at most 15, so one bit per value will do; the
     // minimum excluded value is the number of low bits set.
     std::uint32_t reachable = 0;
@@ -19,17 +20,22 @@ void BuildSubtractionTable(GameState& state) {
   }
 }
 
-void BuildIdentityTable(GameState& state) {
-  for (std::int32_t size = 0; size < kGrundyTableSize; ++size) state.GrundyTable[size] = size;
+void BuildIdentityTable(GameState& state, std::int32_t largestSize) {
+  for (std::int32_t size = 0; size <= largestSize; ++size) state.GrundyTable[size] = size;
 }
 
 }  // namespace
 
 void BuildGrundyTable(GameState& state, RuleVariant variant) {
+  BuildGrundyTableUpTo(state, variant, kMaxHeapSize);
+}
+
+void BuildGrundyTableUpTo(GameState& state, RuleVariant variant, std::int32_t largestSize) {
+  largestSize = std::clamp(largestSize, 0, kMaxHeapSize);
   if (variant == RuleVariant::MisereNim) {
-    BuildIdentityTable(state);
+    BuildIdentityTable(state, largestSize);
   } else {
-    BuildSubtractionTable(state);
+    BuildSubtractionTable(state, largestSize);
   }
 }
 

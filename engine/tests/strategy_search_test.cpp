@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -126,16 +127,21 @@ TEST_P(StrategySearchTest, AnalysisAgreesWithTheSearch) {
 
     const TakeValues values = ValuesOfTakes(state, variant);
     for (int i = 0; i < state.HeapCount; ++i) {
-      for (int n = 0; n <= kMaxHeapSize; ++n) {
-        const bool legal =
-            n < heaps[i] && (variant == RuleVariant::MisereNim || IsLegalRemoval(state, i, n));
+      // Sizes from the heap's own up take nothing.
+      const auto beyond = values[i].begin() + heaps[i];
+      ASSERT_TRUE(std::all_of(beyond, values[i].end(),
+                              [](TakeValue value) { return value == TakeValue::NotLegal; }))
+          << Where(state) << ": heap " << i;
+      for (int n = 0; n < heaps[i]; ++n) {
         TakeValue expected = TakeValue::NotLegal;
-        if (legal) {
+        if (variant == RuleVariant::MisereNim || IsLegalRemoval(state, i, n)) {
           std::vector<int> after = heaps;
           after[i] = n;
           expected = search.PlayerToMoveWins(after) ? TakeValue::Losing : TakeValue::Winning;
         }
-        ASSERT_EQ(values[i][n], expected) << Where(state) << ": heap " << i << " -> " << n;
+        if (values[i][n] != expected) {
+          FAIL() << Where(state) << ": heap " << i << " -> " << n;
+        }
       }
     }
 
