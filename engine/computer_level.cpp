@@ -33,4 +33,11 @@ std::optional<Move> ChooseComputerMove(const GameState& state, RuleVariant varia
   return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
 }
 
+std::optional<Move> MakeComputerMove(GameState& state, RuleVariant variant, ComputerLevel level,
+                                     std::mt19937& random) {
+  const std::optional<Move> move = ChooseComputerMove(state, variant, level, random);
+  if (move) state.Heaps[move->Heap] = move->NewSize;
+  return move;
+}
+
 }  // namespace misere

@@ -22,4 +22,8 @@ std::vector<Move> LegalMoves(const GameState& state, RuleVariant variant);
 std::optional<Move> ChooseComputerMove(const GameState& state, RuleVariant variant,
                                        ComputerLevel level, std::mt19937& random);
 
+// Applies that move and returns it; changes nothing when there is none.
+std::optional<Move> MakeComputerMove(GameState& state, RuleVariant variant, ComputerLevel level,
+                                     std::mt19937& random);
+
 }  // namespace misere

@@ -148,13 +148,10 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
 // The computer's move and what follows it. A position with no legal move (an opening asked
 // for on an empty board) gets no move and the game waits as it is.
 void TForm1::ComputerMoves(QStringList told) {
-  const auto move = misere::ChooseComputerMove(Game, Variant(), level_, random_);
-  if (!move) {
-    RecordStep(told);
-    return Tell(told);
-  }
-  told << MoveTold(kComputer, move->Heap, Game.Heaps.at(move->Heap) - move->NewSize);
-  Game.Heaps[move->Heap] = move->NewSize;
+  const auto before = Game.Heaps;
+  const auto move = misere::MakeComputerMove(Game, Variant(), level_, random_);
+  if (!move) return Tell(told);
+  told << MoveTold(kComputer, move->Heap, before.at(move->Heap) - move->NewSize);
   ShowBoard(TColor::clYellow);
   if (misere::IsGameOver(Game, Variant())) {
     RecordStep(told);
