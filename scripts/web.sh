@@ -17,6 +17,8 @@ step "Qt's notices: which parts they name, on a small recorded Qt"
 step "Qt for WebAssembly"
 ensure_wasm_qt
 export MISERE_WASM_QT=$WASM_QT
+MISERE_QT_HOST_CMAKE_DIR=$(qt_host_cmake_dir)
+export MISERE_QT_HOST_CMAKE_DIR
 
 step "The game for WebAssembly (preset wasm)"
 # CMake keeps where it found Qt in the build folder: one made with another Qt (an older cache

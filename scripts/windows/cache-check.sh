@@ -33,7 +33,7 @@ new_key_cases=(
   'cross_qt_compiler_packages=(gcc-mingw-w64-x86-64-posix)'
   'eval "$(declare -f cross_qt_build | sed "2a true")"'
   'cross_qt_toolchain=$scratch/toolchain && { echo "set(X 1)"; cat cmake/mingw-w64-x86_64.cmake; } >"$cross_qt_toolchain"'
-  'cross_qt_record_notices=$scratch/record.py && { echo "pass"; cat packaging/windows/record-qt-notices.py; } >"$cross_qt_record_notices"'
+  'cross_qt_record_notices=$scratch/record.py && { echo "pass"; cat packaging/qt-notices/record-qt-notices.py; } >"$cross_qt_record_notices"'
 )
 for change in "${same_key_cases[@]}"; do
   [[ $(key_after "$change") == "$base" ]] || fail "a comment changed the Qt's key: $change"
