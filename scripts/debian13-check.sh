@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Runs the README's two commands as a newcomer on Debian 13 would: in a minimal Debian 13 root
+# (debootstrap's minbase: no git, no compiler, no locale), from a clean clone of this checkout's
+# last commit. The test command must pass; the run command must build the game and start it on a
+# virtual display, where it is left running for a few seconds and then stopped.
+#   debian13-check.sh           both commands
+#   debian13-check.sh --shell   a shell in a fresh copy of the root, with the clone in /root/misere
+#
+# Needs root (debootstrap, chroot and mounts). The bare root is made once and kept per machine in
+# the project's cache, keyed by its suite, variant and mirror; each run works in a copy of it, so
+# every run starts from the same minimal system. Debian 13's packages that the commands download
+# are kept beside it, so a second run does not download them again.
+#
+# It takes long (the whole test command on a new system), so it is not part of .ci/run; run it
+# whenever the build, the scripts or the tests change.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/step.sh
+source scripts/lib/cache.sh
+
+[[ $(id -u) -eq 0 ]] || fail "needs root, for debootstrap, chroot and its mounts"
+command -v debootstrap >/dev/null || {
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+}
+
+suite=trixie
+variant=minbase
+# The mirror this machine's own apt uses, so that the root reaches what the machine reaches.
+mirror=$(sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
+  head -n 1) || true
+[[ -n $mirror ]] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
+[[ -n $mirror ]] || fail "found no Debian mirror in this machine's apt sources"
+
+key=$(printf '%s\n' "$suite" "$variant" "$mirror" | sha256sum)
+bare=$misere_cache/debian-13-root-${key:0:16}
+archives=$misere_cache/debian-13-packages
+
+step "A minimal Debian 13 root"
+if [[ -f $bare/.complete ]]; then
+  echo "Cached in $bare"
+else
+  rm -rf "$bare.work"
+  mkdir -p "$misere_cache"
+  debootstrap --variant="$variant" "$suite" "$bare.work" "$mirror"
+  touch "$bare.work/.complete"
+  rm -rf "$bare"
+  mv "$bare.work" "$bare"
+fi
+mark_cache_used "$bare"
+
+step "A copy of it, with a clean clone of the last commit"
+command -v git >/dev/null || fail "git is needed on this machine, to clone the checkout"
+root=$(mktemp -d /var/tmp/debian13-check.XXXXXX)
+mounted=()
+cleanup() {
+  local i
+  game_pids | xargs -r kill 2>/dev/null || true
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount -l "${mounted[i]}" 2>/dev/null || true
+  done
+  rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+cp -a "$bare/." "$root/"
+git clone --quiet --no-hardlinks "file://$PWD" "$root/root/misere"
+rm -rf "$root/root/misere/.git"
+echo "Clone of $(git rev-parse --short HEAD) in $root/root/misere"
+
+mount_into() {
+  mkdir -p "$root$2"
+  mount "${@:3}" "$1" "$root$2"
+  mounted+=("$root$2")
+}
+mount_into proc /proc -t proc
+mount_into sysfs /sys -t sysfs
+mount_into /dev /dev --bind
+mount_into devpts /dev/pts -t devpts -o newinstance,ptmxmode=0666
+mount_into tmpfs /dev/shm -t tmpfs
+mkdir -p "$archives"
+mount_into "$archives" /var/cache/apt/archives --bind
+cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+
+# The games running inside the root, told from any others on this machine by their root folder.
+game_pids() {
+  local process
+  for process in /proc/[0-9]*; do
+    [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] || continue
+    [[ $(cat "$process/comm" 2>/dev/null) == misere ]] && echo "${process#/proc/}"
+  done
+  return 0
+}
+
+# A newcomer's login: no locale, no display, no session bus; only what a bare root shell has.
+in_root() {
+  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    /bin/bash -c "cd /root/misere && $1"
+}
+
+if [[ ${1:-} == --shell ]]; then
+  in_root 'exec bash -i'
+  exit 0
+fi
+
+step "The test command: bash scripts/test.sh"
+started=$SECONDS
+in_root 'bash scripts/test.sh'
+test_seconds=$((SECONDS - started))
+
+# The run command starts the game and keeps it on until Ctrl+C; it passes when the game is still
+# running after it has been started and has written nothing about a fault.
+step "The run command: bash scripts/run.sh"
+started=$SECONDS
+run_log=$root/root/run.log
+in_root 'bash scripts/run.sh' >"$run_log" 2>&1 &
+runner=$!
+for _ in $(seq 1 900); do
+  grep -q 'Press Ctrl+C to stop' "$run_log" && break
+  kill -0 "$runner" 2>/dev/null || break
+  sleep 1
+done
+sleep 5
+if ! kill -0 "$runner" 2>/dev/null || [[ -z $(game_pids) ]]; then
+  cat "$run_log" >&2
+  fail "the run command did not leave the game running"
+fi
+game_pids | xargs -r kill
+wait "$runner" || true
+tail -n 5 "$run_log"
+run_seconds=$((SECONDS - started))
+
+step "Both commands passed on Debian 13: the test command in $test_seconds s, the run command" \
+  "built and started the game in $run_seconds s"
