@@ -193,7 +193,7 @@ class Dialogs : public QObject {
     failing.Button->OnClick = [] { throw Exception(QStringLiteral("Heap too big")); };
     ButtonForm other;
     other.Form.move(400, 300);
-    QApplication::setActiveWindow(&other.Form);
+    other.Form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other.Form));
 
     MessageBoxCatcher boxes(&failing.Form);

@@ -45,7 +45,7 @@ class KeyboardPlayer {
   // A desktop makes the window active again when its box closes; the offscreen platform leaves
   // that to the program. The window then gives the focus back to what had it.
   void Reactivate() {
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     (void)QTest::qWaitForWindowActive(form.get());
   }
 

@@ -48,7 +48,7 @@ inline char* toString(const GameState& state) {
 inline std::unique_ptr<TForm1> ShownForm() {
   auto form = MakeForm<TForm1>();
   form->show();
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
   if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
   return form;
 }
