@@ -5,6 +5,7 @@
 # virtual display, where it is left running for a few seconds and then stopped.
 #   debian13-check.sh           both commands
 #   debian13-check.sh --shell   a shell in a fresh copy of the root, with the clone in /root/misere
+#   debian13-check.sh --keep    both commands, leaving the copy (its folder is printed) to look into
 #
 # Needs root (debootstrap, chroot and mounts). The bare root is made once and kept per machine in
 # the project's cache, keyed by its suite, variant and mirror; each run works in a copy of it, so
@@ -59,9 +60,13 @@ cleanup() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount -l "${mounted[i]}" 2>/dev/null || true
   done
-  rm -rf --one-file-system "$root"
+  if [[ ${1:-} == --keep ]]; then
+    echo "The root is left in $root"
+  else
+    rm -rf --one-file-system "$root"
+  fi
 }
-trap cleanup EXIT
+trap 'cleanup "${1:-}"' EXIT
 cp -a "$bare/." "$root/"
 git clone --quiet --no-hardlinks "file://$PWD" "$root/root/misere"
 rm -rf "$root/root/misere/.git"
