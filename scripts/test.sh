@@ -29,6 +29,7 @@ for preset in engine debug unchecked sanitize fuzz package; do
   cmake --preset "$preset" >/dev/null
 done
 echo "All there."
+bash scripts/step-check.sh
 
 # The sources, found without git so that an unpacked archive is checked too; build folders and
 # hidden ones (.git) are left out, as .gitignore leaves them out.
