@@ -17,6 +17,7 @@ import functools
 import http.server
 import json
 import os
+import queue
 import shutil
 import struct
 import subprocess
@@ -45,6 +46,8 @@ EDIT_CENTRES = [(750 + 24 + 25, 95 + 14)] + [(750 + 24 + 25, 130 + 30 * i + 12) 
 WHITE, YELLOW = (255, 255, 255), (255, 255, 0)
 VIEWPORT = (1200, 760)
 TIMEOUT = 20.0
+# Chromium's first start in a new profile, on a loaded machine.
+STARTUP_TIMEOUT = 60.0
 
 
 class Failures:
@@ -166,13 +169,19 @@ class DevTools:
         if self.session:
             message["sessionId"] = self.session
         self.socket.send(json.dumps(message))
-        while True:
-            reply = json.loads(self.socket.recv())
+        # Events may keep arriving before the reply; the wait for it ends all the same.
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            try:
+                reply = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                break
             if reply.get("id") == self.next_id:
                 if "error" in reply:
                     raise RuntimeError(f"{method}: {reply['error']}")
                 return reply.get("result", {})
             self.event(reply)
+        raise RuntimeError(f"{method}: Chromium did not answer within {TIMEOUT:.0f} s")
 
     def event(self, message):
         if message.get("method") == "Runtime.consoleAPICalled":
@@ -431,6 +440,29 @@ def play(browser, base_url, ratio, screenshot_path):
     return seconds
 
 
+def devtools_address(chromium):
+    """The address Chromium prints on its standard error once its DevTools endpoint listens.
+    A thread reads that error output to its end, so that the wait has a limit and Chromium never
+    blocks on a full pipe."""
+    found = queue.Queue()
+
+    def read_errors():
+        for line in chromium.stderr:
+            if "DevTools listening on " in line:
+                found.put(line.split("DevTools listening on ", 1)[1].strip())
+        found.put(None)
+
+    threading.Thread(target=read_errors, daemon=True).start()
+    try:
+        address = found.get(timeout=STARTUP_TIMEOUT)
+    except queue.Empty:
+        address = None
+    if not address:
+        sys.exit(f"Chromium did not open its DevTools endpoint within {STARTUP_TIMEOUT:.0f} s "
+                 "(awaited \"DevTools listening on\" on its standard error)")
+    return address
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
@@ -448,15 +480,7 @@ def main():
          "--use-angle=swiftshader", f"--window-size={VIEWPORT[0]},{VIEWPORT[1]}", "about:blank"],
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        url = None
-        for line in chromium.stderr:
-            if "DevTools listening on " in line:
-                url = line.split("DevTools listening on ", 1)[1].strip()
-                break
-        if not url:
-            sys.exit("Chromium did not start its DevTools endpoint")
-        threading.Thread(target=lambda: [None for _ in chromium.stderr], daemon=True).start()
-        browser = DevTools(url)
+        browser = DevTools(devtools_address(chromium))
         paints = [play(browser, base_url, ratio, screenshot_path) for ratio in (1, 2)]
         failures.context = "site"
         print("\n== The site")
