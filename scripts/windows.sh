@@ -20,6 +20,7 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 step "The cache's keys and its pruning"
 bash scripts/windows/cache-check.sh
+bash scripts/windows/wine-faults-check.sh
 
 step "Qt for Windows"
 ensure_cross_qt
@@ -57,18 +58,22 @@ step "Tests under Wine"
 # Wine's server and its services start with the first program; started once before the tests,
 # they serve every test until the end, instead of starting under two tests at once. A server that
 # the build's own Wine calls left lingering would refuse to be made persistent, so it is ended
-# first. Now and then a Windows program under Wine finishes its work but does not exit, or ends
-# at once with nothing said; the windows test preset runs a test that times out or fails once
-# more, and the tests that needed it are named here. A test that fails twice fails the step.
+# first. Now and then Wine fails to start a test program, which then ends at once with nothing
+# said, or the program says that its tests passed and then does not exit. Only those tests run once
+# more (wine-faults.py tells them from the rest), and they are named; any other failure fails the
+# step the first time.
 export WINEPREFIX=$WINE_TEST_PREFIX
 wineserver -k 2>/dev/null || true
 wineserver -p
 wine_step "$own_runtime_dir/wine-start.log" wine64 cmd /c exit
-ctest --preset windows 2>&1 | tee "$build/ctest.log" || fail "tests failed under Wine (above)"
-retried=$(sed -n -E 's/^.*Test +#[0-9]+: ([^ ]+) .*\*\*\*(Timeout|Failed).*$/\1/p' "$build/ctest.log" |
-  sort -u)
-if [[ -n $retried ]]; then
-  echo "NOTE: these tests timed out or failed under Wine and passed when run once more:" $retried
+report=$PWD/$build/ctest.xml
+if ! ctest --preset windows --output-junit "$report" 2>&1 | tee "$build/ctest.log"; then
+  again=$(/usr/bin/python3 scripts/windows/wine-faults.py "$report") ||
+    fail "tests failed under Wine (above)"
+  [[ -n $again ]] || fail "ctest failed, and its report names no failed test (above)"
+  echo "NOTE: Wine failed to start or to end these tests; they run once more: ${again//|/ }"
+  ctest --preset windows -R "^($again)\$" 2>&1 | tee -a "$build/ctest.log" ||
+    fail "tests failed under Wine when run once more (above)"
 fi
 wineserver -k || true
 unset WINEPREFIX
