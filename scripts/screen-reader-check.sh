@@ -17,6 +17,9 @@ preflight_only "$@"
 
 game=$(realpath "${1:-build/debug/window/misere}")
 [[ -x $game ]] || { echo "No game at $game: build it first." >&2; exit 1; }
+# The build writes the window's caption beside the game; Orca must say it when the window opens.
+[[ -f ${game%/*}/misere-caption.txt ]] ||
+  { echo "No misere-caption.txt beside $game: build the game with CMake first." >&2; exit 1; }
 
 work=$(mktemp -d)
 source scripts/lib/virtual-display.sh

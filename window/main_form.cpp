@@ -65,8 +65,7 @@ static_assert(kHeapSizeEdits.size() == misere::kMaxHeaps);
 const TFont kWindowFont{QStringLiteral("Tahoma"), -11, kWindowFallbacks};
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
-  SetCaption(QString::fromUtf8(kGameTitle) + QStringLiteral("  ver.") +
-             QString::fromUtf8(kGameVersion));
+  SetCaption(QString::fromUtf8(kGameCaption));
   SetColor(TColor::clBtnFace);
   SetFont(kWindowFont);
   PlacePanel1Controls();

@@ -8,6 +8,7 @@ with xdotool and waits until Orca has spoken every phrase the step expects, in o
 fails when they do not come within a few seconds, or when Orca speaks what the step forbids.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -23,7 +24,8 @@ QUIET_FOR = 0.4
 
 # The game's own words, as the game means them to be heard. Orca adds its role names ("push
 # button", "radio button", "text", "check box", "canvas", "notification") and full stops.
-TITLE = "Misere Subtraction Game & Nim  ver.1.0"
+# The caption is the build's, written beside the game (misere-caption.txt).
+TITLE = None
 
 
 class Failure(Exception):
@@ -295,7 +297,10 @@ def teaching_aids(g):
 
 
 def main():
+    global TITLE
     game, log, workdir = sys.argv[1:4]
+    with open(os.path.join(os.path.dirname(game), "misere-caption.txt"), encoding="utf-8") as file:
+        TITLE = file.read().strip()
     orca = Orca(log)
     time.sleep(1)
     orca.skip()
