@@ -40,9 +40,12 @@ void TForm::showEvent(QShowEvent* event) {
   if (!std::exchange(centreOnShow_, false)) return;
   const QScreen* display = screen();
   if (!display) return;
+  // On a screen lower than the window the title bar stays on the screen, where it can be grabbed;
+  // the window then reaches below the screen's free area rather than above it.
+  const QRect area = display->availableGeometry();
   QRect frame = frameGeometry();
-  frame.moveCenter(display->availableGeometry().center());
-  move(frame.topLeft());
+  frame.moveCenter(area.center());
+  move(frame.left(), std::max(frame.top(), area.top()));
 }
 
 void TForm::Create() {

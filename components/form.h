@@ -23,7 +23,8 @@ class TForm : public QWidget {
   void SetCaption(const QString& Caption) { setWindowTitle(Caption); }
   void SetColor(TColor Color);
   void SetFont(const TFont& Font);
-  // Places the window at the centre of its screen when it is first shown, once its frame is known.
+  // Places the window at the centre of its screen when it is first shown, once its frame is known;
+  // on a screen lower than the window, at the top of the screen's free area.
   void CentreOnScreen() { centreOnShow_ = true; }
 
   TCanvas* Canvas() { return canvas_.get(); }
