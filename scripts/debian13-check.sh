@@ -19,6 +19,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/step.sh
 source scripts/lib/cache.sh
 
+mode=${1:-}
 [[ $(id -u) -eq 0 ]] || fail "needs root, for debootstrap, chroot and its mounts"
 command -v debootstrap >/dev/null || {
   apt-get update -qq
@@ -60,13 +61,13 @@ cleanup() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount -l "${mounted[i]}" 2>/dev/null || true
   done
-  if [[ ${1:-} == --keep ]]; then
+  if [[ $mode == --keep ]]; then
     echo "The root is left in $root"
   else
     rm -rf --one-file-system "$root"
   fi
 }
-trap 'cleanup "${1:-}"' EXIT
+trap cleanup EXIT
 cp -a "$bare/." "$root/"
 git clone --quiet --no-hardlinks "file://$PWD" "$root/root/misere"
 rm -rf "$root/root/misere/.git"
@@ -103,7 +104,7 @@ in_root() {
     /bin/bash -c "cd /root/misere && $1"
 }
 
-if [[ ${1:-} == --shell ]]; then
+if [[ $mode == --shell ]]; then
   in_root 'exec bash -i'
   exit 0
 fi
