@@ -70,13 +70,26 @@ step "Desktop entry and AppStream metainfo, as packaged"
 desktop=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop"
 grep -qx "Exec=$game_path" "$desktop" || fail "the desktop entry does not start $game_path"
-# Without a locale set, appstreamcli would print '?' for its check mark.
-LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic --explain \
-  "$root/usr/share/metainfo/$app_id.metainfo.xml"
+# Without a locale set, appstreamcli would print '?' for its check mark. Its findings are errors
+# (E), warnings (W), infos (I) and pedantic notes (P); every error and warning fails, but for the
+# ones accepted here, each for its reason:
+#   url-homepage-missing   the game has no home page to name (AppStream 1.0 warns of it)
+accepted_appstream_warnings=(url-homepage-missing)
+appstream_status=0
+appstream_report=$(LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic --explain \
+  "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1) || appstream_status=$?
+echo "$appstream_report"
+findings=$(sed -nE 's/^([EW]): [^ ]+ ([a-z0-9-]+).*/\1 \2/p' <<<"$appstream_report")
+unaccepted=$(grep -vxF -f <(printf 'W %s\n' "${accepted_appstream_warnings[@]}") <<<"$findings" ||
+  true)
+[[ -z $unaccepted ]] || fail "appstreamcli found: $(echo $unaccepted)"
+[[ $appstream_status -eq 0 || -n $findings ]] ||
+  fail "appstreamcli failed (status $appstream_status) without naming a finding"
+[[ -z $findings ]] || echo "Accepted: $(echo $findings)"
 
 step "lintian"
 # It warns when run as root, which CI does; that line is no finding.
-lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2) ||
+lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2 || true) ||
   fail "lintian found errors or warnings"
 echo "lintian: no errors, no warnings."
 
