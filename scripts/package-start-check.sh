@@ -15,33 +15,45 @@ preflight_only "$@"
 build=build/package
 game=${1:-$build/root/usr/games/misere}
 [[ -x $game ]] || fail "no game at $game: run scripts/package-check.sh first"
-# The window's title is the game's name and version, which the metainfo installed beside the game
-# states as CMakeLists.txt gave them.
-metainfo=${game%/games/misere}/share/metainfo/io.github.misere_heaps.misere.metainfo.xml
-[[ -f $metainfo ]] || fail "no metainfo at $metainfo"
-name=$(sed -n 's|^ *<name>\(.*\)</name>$|\1|p' "$metainfo" | sed 's/&amp;/\&/g')
-version=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
-[[ -n $name && -n $version ]] || fail "the metainfo names no game or no release"
-title="$name  ver.$version"
+# The window's title is the caption the package's build wrote beside its game.
+caption_file=$build/window/misere-caption.txt
+[[ -f $caption_file ]] || fail "no $caption_file: run scripts/package-check.sh first"
+title=$(<"$caption_file")
 mkdir -p "$build"
 
-# The game has no command line; like any desktop program it closes on SIGTERM, and then must end
-# with status 0. It must still be running when the signal comes (it did not crash or give up while
-# starting) and must print nothing on stderr (no missing plugin, font or library warnings).
+# Like any desktop program the game closes on SIGTERM, and then must end with status 0. It must
+# still be running when the signal comes (it did not crash or give up while starting) and, for a
+# user whose locale is set, must print nothing on stderr (no missing plugin, font or library
+# warnings). The checks run in a UTF-8 locale, as a desktop session has one.
 export XDG_RUNTIME_DIR=$PWD/$build/runtime
 rm -rf "$XDG_RUNTIME_DIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
+# Runs the game offscreen for 3 seconds with the given variables; its stderr goes to FILE.
+run_offscreen() { # FILE VARIABLE=VALUE...
+  local errors=$1 status=0 started=$SECONDS
+  shift
+  env "$@" QT_QPA_PLATFORM=offscreen timeout --preserve-status -k 5 -s TERM 3 "$game" \
+    2>"$errors" || status=$?
+  cat "$errors"
+  ((SECONDS - started >= 3)) || fail "the game ended by itself within 3 seconds (status $status)"
+  [[ $status -eq 0 ]] || fail "the game did not exit cleanly on SIGTERM (exit status $status)"
+}
 
 step "Start $game on the offscreen platform for 3 seconds"
-status=0
-started=$SECONDS
-QT_QPA_PLATFORM=offscreen timeout --preserve-status -k 5 -s TERM 3 "$game" \
-  2>"$build/offscreen.err" || status=$?
-cat "$build/offscreen.err"
-((SECONDS - started >= 3)) || fail "the game ended by itself within 3 seconds (status $status)"
-[[ $status -eq 0 ]] || fail "the game did not exit cleanly on SIGTERM (exit status $status)"
+run_offscreen "$build/offscreen.err"
 [[ ! -s "$build/offscreen.err" ]] || fail "the game wrote to stderr while starting"
 echo "The game ran for 3 seconds, wrote nothing to stderr and exited with status 0 on SIGTERM."
+
+# A bare system may have no locale at all. The game works there too; Qt may say (Qt 6.8 does) that
+# it uses UTF-8 in place of the C locale's ASCII, and nothing else.
+step "Start it again with no locale set (the C locale)"
+run_offscreen "$build/c-locale.err" -u LC_ALL -u LANG LC_ALL=C
+others=$(grep -v -e '^Detected locale "C" with character encoding' "$build/c-locale.err" || true)
+[[ -z $others ]] || fail "in the C locale the game wrote to stderr: $others"
+echo "In the C locale the game ran for 3 seconds and exited with status 0 on SIGTERM."
 
 # The offscreen platform shows no window that another program could see: on a virtual X display
 # the main window is found by its title (an error box would carry another one) and captured.
