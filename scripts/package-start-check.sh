@@ -51,7 +51,10 @@ echo "The game ran for 3 seconds, wrote nothing to stderr and exited with status
 # it uses UTF-8 in place of the C locale's ASCII, and nothing else.
 step "Start it again with no locale set (the C locale)"
 run_offscreen "$build/c-locale.err" -u LC_ALL -u LANG LC_ALL=C
-others=$(grep -v -e '^Detected locale "C" with character encoding' "$build/c-locale.err" || true)
+others=$(grep -v -e '^Detected locale "C" with character encoding ".*", which is not UTF-8\.$' \
+  -e '^Qt depends on a UTF-8 locale, and has switched to ".*" instead\.$' \
+  -e '^If this causes problems, reconfigure your locale\. See the locale(1) manual$' \
+  -e '^for more information\.$' "$build/c-locale.err" || true)
 [[ -z $others ]] || fail "in the C locale the game wrote to stderr: $others"
 echo "In the C locale the game ran for 3 seconds and exited with status 0 on SIGTERM."
 

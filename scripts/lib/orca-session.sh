@@ -28,9 +28,11 @@ EOF
   # Orca writes its log through a terminal line by line; to a plain file it writes in blocks.
   script -qfec "orca --debug-file=/dev/tty" "$dir/orca.log" </dev/null >/dev/null 2>&1 &
   ORCA_SESSION_PIDS+=($!)
+  # Orca is ready once its event loop runs: Orca 43 logs "Starting registry" then, Orca 48
+  # "Starting Atspi main event loop".
   local waited
   for waited in $(seq 200); do
-    grep -q "ORCA: Starting registry" "$dir/orca.log" \
+    grep -q -E "ORCA: Starting (registry|Atspi main event loop)" "$dir/orca.log" \
       2>/dev/null && return 0
     sleep 0.1
   done

@@ -231,6 +231,12 @@ class ScaledBoardTest : public QObject {
     w.form->windowHandle()->setScreen(screens[1]);
     w.form->move(screens[1]->geometry().topLeft() + QPoint(20, 20));
     QTRY_COMPARE(w.form->devicePixelRatioF(), 2.0);
+    // A desktop that scales each screen on its own keeps a window's size in logical pixels when
+    // it changes screens (Windows sends the new size with its DPI change). The offscreen platform
+    // of newer Qt keeps it in device pixels instead, halving the window; it is given its size
+    // back, as such a desktop does.
+    w.form->resize(850, 500);
+    QTRY_COMPARE(w.form->size(), QSize(850, 500));
     const QImage image = Grab(w.form.get());
     CheckSharpBoard(image, 2, kYellow);
     CheckSharpGrundyLine(image, 2, *w.form);
