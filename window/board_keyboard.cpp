@@ -133,6 +133,9 @@ void BoardKeyboard::Notify(const QString& notice) {
   TellCursor();
   notice_ = notice;
   if (QAccessibleInterface* shown = NoticeInterface()) {
+    // A reader that keeps objects' names (Orca 48 does) learns the new text before the notice
+    // shows again; one that reads the name afresh says the notice once all the same.
+    TellOfPart(QAccessibleEvent(shown, QAccessible::NameChanged));
     TellOfPart(QAccessibleEvent(shown, QAccessible::ObjectShow));
   }
 }

@@ -28,6 +28,12 @@ QUIET_FOR = 0.4
 TITLE = None
 
 
+def as_heard(phrase):
+    """A phrase in the words of every Orca this check runs with: Orca 43 says "push button" where
+    Orca 48 says "button"."""
+    return phrase.replace("push button", "button")
+
+
 class Failure(Exception):
     pass
 
@@ -50,7 +56,7 @@ class Orca:
         for line in lines:
             match = SPEECH.search(line.decode("utf-8", "replace").rstrip("\r"))
             if match and not KEY_ECHO.match(match.group(1)):
-                spoken.append(match.group(1))
+                spoken.append(as_heard(match.group(1)))
         return spoken
 
     def skip(self):
@@ -119,6 +125,8 @@ class Game:
         order), none of the forbidden ones, and each phrase of once exactly once. What Orca said
         before the keys counts only since_start, for the program's start."""
         self.steps += 1
+        expected, forbidden, once = ([as_heard(phrase) for phrase in phrases]
+                                     for phrases in (expected, forbidden, once))
         if not since_start:
             self.orca.skip()
         self.keys(*keys)

@@ -73,6 +73,10 @@ class ScreenReaderNotices : public QObject {
     QCOMPARE(w.Run({last}), boxes);
     notice.replace(kShownValue, w.Label());
     QCOMPARE(reader.Notices(), QStringList{notice});
+    // The new text is announced as the notice's name before it shows, for a reader that keeps
+    // names it has read (Orca 48 does, and would say the first notice ever after).
+    QCOMPARE(reader.Names(QAccessible::NameChanged, QAccessible::Notification),
+             QStringList{notice});
   }
 
   // A notice comes only with something to tell: a click beside the tokens, on a board with no
