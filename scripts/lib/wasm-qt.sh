@@ -44,19 +44,22 @@ use_emscripten() {
 }
 
 emscripten_version() {
-  dpkg-query -W -f='${Version}' emscripten
+  installed_version emscripten
 }
 
+# Prints the prefix the current inputs build. Every input is read on its own, so that one that
+# cannot be read fails here, errexit or not, instead of leaving a key that misses it. The key is
+# made of the inputs one after the other, the two versions with nothing between them.
 wasm_qt_prefix() {
-  local key
-  key=$({
-    qt_source_version
-    emscripten_version
-    printf '%s\n' "${wasm_qt_options[@]}"
-    declare -f use_emscripten ensure_wasm_qt
-    strip_comments '#' <"$wasm_qt_record_notices"
-  } | sha256sum | cut -c1-16)
-  echo "$misere_cache/qt-$(qt_source_version | cut -d+ -f1)-wasm-$key"
+  local version emscripten options commands record key
+  version=$(qt_source_version) || return 1
+  emscripten=$(emscripten_version) || return 1
+  options=$(printf '%s\n' "${wasm_qt_options[@]}") || return 1
+  commands=$(declare -f use_emscripten ensure_wasm_qt) || return 1
+  record=$(strip_comments '#' <"$wasm_qt_record_notices") || return 1
+  key=$(printf '%s%s%s\n%s\n%s\n' "$version" "$emscripten" "$options" "$commands" "$record" |
+    sha256sum) || return 1
+  echo "$misere_cache/qt-${version%%+*}-wasm-${key:0:16}"
 }
 
 ensure_wasm_qt() {

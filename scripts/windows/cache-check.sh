@@ -3,7 +3,8 @@
 # cache folder, without building anything:
 #   - the cross-built Qt's key changes with each input (an option, the compiler's packages, a
 #     command of the build), not with a comment, and fails, errexit or not, when an input cannot
-#     be read; the tests' Wine prefix's key ignores comments too;
+#     be read; so does the WebAssembly Qt's key (emscripten's version, an option, a command, the
+#     notices' recorder); the tests' Wine prefix's key ignores comments too;
 #   - prune_cache removes exactly the Windows build's entries unused for more than 30 days that
 #     the current keys do not name, and nothing else.
 set -euo pipefail
@@ -14,6 +15,7 @@ MISERE_CACHE=$(mktemp -d)
 scratch=$(mktemp -d)
 trap 'rm -rf "$MISERE_CACHE" "$scratch"' EXIT
 source scripts/lib/cross-qt.sh
+source scripts/lib/wasm-qt.sh
 source scripts/lib/wine-prefix.sh
 
 cross_qt_prefix
@@ -48,6 +50,38 @@ fi
 if (set +e; qt_source_version() { return 1; }; cross_qt_prefix); then
   fail "the Qt's key was made although Qt's version could not be read"
 fi
+
+# The WebAssembly Qt's key, with emscripten's version given here: the Windows build does not
+# install emscripten.
+emscripten_version() { printf '%s' 3.1.6~dfsg-5; }
+wasm_base=$(wasm_qt_prefix)
+[[ $wasm_base == "$MISERE_CACHE"/qt-*-wasm-* ]] || fail "the Qt prefix $wasm_base is not in the cache"
+wasm_key_after() {
+  (eval "$1" && wasm_qt_prefix)
+}
+[[ $(wasm_key_after 'wasm_qt_record_notices=$scratch/record.py && { echo "# a comment"; cat packaging/qt-notices/record-qt-notices.py; } >"$wasm_qt_record_notices"') == "$wasm_base" ]] ||
+  fail "a comment changed the WebAssembly Qt's key"
+wasm_new_key_cases=(
+  'wasm_qt_options+=(-DFEATURE_xml=ON)'
+  'emscripten_version() { echo 3.1.7; }'
+  'eval "$(declare -f ensure_wasm_qt | sed "2a true")"'
+  'wasm_qt_record_notices=$scratch/record.py && { echo "pass"; cat packaging/qt-notices/record-qt-notices.py; } >"$wasm_qt_record_notices"'
+)
+for change in "${wasm_new_key_cases[@]}"; do
+  [[ $(wasm_key_after "$change") != "$wasm_base" ]] ||
+    fail "this change kept the WebAssembly Qt's key: $change"
+done
+# An input that cannot be read fails the key, errexit or not.
+wasm_unreadable_cases=(
+  'emscripten_version() { installed_version no-such-package; }'
+  'qt_source_version() { return 1; }'
+  'wasm_qt_record_notices=$scratch/no-such-recorder.py'
+)
+for change in "${wasm_unreadable_cases[@]}"; do
+  if (set +e; eval "$change"; wasm_qt_prefix >/dev/null 2>&1); then
+    fail "the WebAssembly Qt's key was made although an input could not be read: $change"
+  fi
+done
 
 test_wine_prefix
 wine_base=$WINE_TEST_PREFIX
