@@ -83,8 +83,14 @@ class Orca:
             time.sleep(0.05)
 
 
+def joined(spoken):
+    """What Orca said, one phrase after another. Orca 43 says "notification" and the notice as
+    one phrase, Orca 48 as two: either is heard as one."""
+    return " | ".join(spoken).replace("notification | ", "notification ")
+
+
 def heard(expected, spoken, ordered=True):
-    text = " | ".join(spoken)
+    text = joined(spoken)
     if not ordered:
         return all(phrase in text for phrase in expected)
     at = 0
@@ -132,7 +138,7 @@ class Game:
         self.keys(*keys)
         within = within if expected else 1.0
         spoken = self.orca.listen(expected, within, ordered)
-        said = " | ".join(spoken)
+        said = joined(spoken)
         problems = []
         if not heard(expected, spoken, ordered):
             order = "in this order" if ordered else "in any order"
@@ -244,10 +250,11 @@ def play(g):
     g.step("Home", ["Home"], ["山1 1/2"])
     g.step("先手 takes heap 1", ["Return"],
            ["山2 1/2", "先手が山1から2個取りました。局面の値 1"], once=["取りました"])
-    # Heap 3 keeps one token, which the set cannot take: the game ends with tokens left.
+    # Heap 3 keeps one token, which the set cannot take: the game ends with tokens left. Orca 43
+    # says the last move before the box, Orca 48 after it.
     g.step("後手 takes heap 2: the end", ["Return"],
            ["後手が山2から2個取りました", "Congraturation!! 先手 win!!", "OK push button"],
-           forbidden=["局面の値"])
+           forbidden=["局面の値"], ordered=False)
     g.step("the box closes", ["Return"], ["盤面 canvas"], forbidden=["山3 1/1"])
     g.step("after the end the keys do nothing", ["Left", "Home", "Return"], [],
            forbidden=["山", "取りました", "取れません"])
@@ -270,7 +277,7 @@ def play(g):
     # 0 2 1: the computer's only move takes the last tokens it can, and it loses.
     g.step("you take heap 1; the computer's last move", ["Return"],
            ["あなたが山1から2個取りました。コンピュータが山2から2個取りました",
-            "Congraturation!! You win!!", "OK push button"], forbidden=["局面の値"])
+            "Congraturation!! You win!!", "OK push button"], forbidden=["局面の値"], ordered=False)
     g.step("the box closes", ["Return"], ["盤面 canvas"], forbidden=["山3 1/1"])
     g.step("Tab to PLAY", ["Tab"], ["PLAY push button"])
     teaching_aids(g)
