@@ -88,9 +88,13 @@ unaccepted=$(grep -vxF -f <(printf 'W %s\n' "${accepted_appstream_warnings[@]}")
 [[ -z $findings ]] || echo "Accepted: $(echo $findings)"
 
 step "lintian"
-# It warns when run as root, which CI does; that line is no finding.
-lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2 || true) ||
-  fail "lintian found errors or warnings"
+# It warns when run as root, which CI does; that line is no finding. Lintian of Debian 13 runs
+# appstreamcli itself and warns of any finding; the step above has judged those already, finding
+# none but the accepted ones, so that tag is left to it.
+suppressed=()
+[[ -z $findings ]] || suppressed=(--suppress-tags appstream-metadata-validation-failed)
+lintian --fail-on error,warning --display-info --pedantic "${suppressed[@]}" "$deb" \
+  2> >(grep -v 'root privileges' >&2 || true) || fail "lintian found errors or warnings"
 echo "lintian: no errors, no warnings."
 
 # apt resolves the package's Depends against what this machine has, without installing anything.
