@@ -11,11 +11,12 @@ target_link_libraries(misere PRIVATE window "-sDISABLE_EXCEPTION_CATCHING=0")
 # A page sees no installed fonts, only Qt's own, so the module carries the window's two faces:
 # Wine's Tahoma, whose metrics the layout was measured with, and IPAGothic for the Japanese
 # captions and the edits. Both are cut down to what the window can show: every character of the
-# sources of the window and its components, which hold all its texts, and every character a player
-# can type into an edit, full-width forms included.
+# sources of the window, its components and the reading of a link's position, which hold all its
+# texts, and every character a player can type into an edit, full-width forms included.
 file(GLOB misere_window_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/components/*.cpp ${PROJECT_SOURCE_DIR}/components/*.h
-  ${PROJECT_SOURCE_DIR}/window/*.cpp ${PROJECT_SOURCE_DIR}/window/*.h)
+  ${PROJECT_SOURCE_DIR}/window/*.cpp ${PROJECT_SOURCE_DIR}/window/*.h
+  ${PROJECT_SOURCE_DIR}/start_position/*.cpp ${PROJECT_SOURCE_DIR}/start_position/*.h)
 list(TRANSFORM misere_window_sources PREPEND "--text-file=" OUTPUT_VARIABLE misere_text_files)
 set(misere_typable "U+0020-007E,U+00A0-00FF,U+3000,U+FF01-FF5E")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -19,7 +19,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 
 mkdir -p "$build/crashes"
-fuzzers=(integer_text_fuzz engine_fuzz)
+fuzzers=(integer_text_fuzz engine_fuzz start_position_fuzz)
 
 # Runs one fuzzer on its corpus; its log and how it ended go to files, so that the fuzzers can
 # run side by side, one a core, and be reported one after the other.

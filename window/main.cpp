@@ -1,4 +1,5 @@
 #include "application.h"
+#include "asked_position.h"
 #include "main_form.h"
 
 int main(int argc, char* argv[]) {
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     Application.MainFormOnTaskBar = true;
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1);
+    StartAsAsked(*Form1);
     Application.Run();
   } catch (const Exception& E) {
     Application.ShowException(E);

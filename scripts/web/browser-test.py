@@ -7,9 +7,10 @@ Serves SITE_DIR on 127.0.0.1 (with the compressed copies, to a browser that acce
 the page at device pixel ratio 1 and then 2, and drives the game with real mouse and key events:
 the first paint, SET and PLAY with the board's pixels checked, a take and the computer's reply,
 the error box for text that is not a number, whole games to their end boxes, and play on the board
-from the keyboard. A box's words are read where the page writes them, the browser's console.
-Every check says what it expected and what it saw; the exit status is 1 if any failed. With a
-second argument, saves the window after a few moves at ratio 1, for the README.
+from the keyboard; then opens a link with a position, and one with a fault. A box's words are read
+where the page writes them, the browser's console. Every check says what it expected and what it
+saw; the exit status is 1 if any failed. With a second argument, saves the window after a few
+moves at ratio 1, for the README.
 """
 
 import base64
@@ -300,8 +301,9 @@ def tokens_shown(page, heap_count, largest):
     return counts
 
 
-def wait_for_first_paint(page, started):
-    """Polls the page until the window's face shows; returns the seconds since navigation."""
+def wait_for_first_paint(page, started, board=None):
+    """Polls the page until the window's face shows, with the board in the given colour or, by
+    default, in the window's face as before SET; returns the seconds since navigation."""
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
         rect = page.tools.send("Runtime.evaluate", returnByValue=True, expression=(
@@ -314,17 +316,17 @@ def wait_for_first_paint(page, started):
         page.origin = (rect[0] + CLIENT_ON_SCREEN[0], rect[1] + CLIENT_ON_SCREEN[1])
         if rect[2] != "waiting":
             strip = page.grab(0, 20, CLIENT[0], 1)
-            panel, board = strip.at(800, 20), strip.at(375, 20)
+            panel, shown = strip.at(800, 20), strip.at(375, 20)
             # Before SET the board area shows the window's face, as the panel does.
-            if panel == board and panel not in (WHITE, (0, 0, 0)):
+            if shown == (board or panel) and panel not in (WHITE, (0, 0, 0)):
                 return time.monotonic() - started
         page.tools.pump(0.02)
     return None
 
 
-def play(browser, base_url, ratio, screenshot_path):
-    failures.context = f"ratio {ratio}"
-    print(f"\n== At device pixel ratio {ratio}")
+def open_page(browser, url, ratio):
+    """A new tab at the given ratio, navigating to url; returns the page, its target and when the
+    navigation started."""
     target = browser.send("Target.createTarget", url="about:blank")["targetId"]
     browser.session = browser.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
     page = Page(browser, ratio)
@@ -334,7 +336,21 @@ def play(browser, base_url, ratio, screenshot_path):
     browser.send("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0], height=VIEWPORT[1],
                  deviceScaleFactor=ratio, mobile=False)
     started = time.monotonic()
-    browser.send("Page.navigate", url=base_url + "index.html")
+    browser.send("Page.navigate", url=url)
+    return page, target, started
+
+
+def close_page(browser, target):
+    errors = [line for line in browser.console if line.startswith("exception")]
+    failures.check(not errors, "no uncaught error in the page", "none", errors)
+    browser.session = None
+    browser.send("Target.closeTarget", targetId=target)
+
+
+def play(browser, base_url, ratio, screenshot_path):
+    failures.context = f"ratio {ratio}"
+    print(f"\n== At device pixel ratio {ratio}")
+    page, target, started = open_page(browser, base_url + "index.html", ratio)
     seconds = wait_for_first_paint(page, started)
     if not failures.check(seconds is not None, "the window appears", "the window within 60 s",
                           "no window; console: " + " | ".join(browser.console[-5:])):
@@ -432,12 +448,50 @@ def play(browser, base_url, ratio, screenshot_path):
     failures.check(shown == [0, 1], "keyboard: End and Enter take the next heap's last token", [0, 1], shown)
     page.key("Enter")
     page.expect_box("misere: Congraturation!! 後手 win!!", "the end box of a game played from the keyboard")
-
-    errors = [line for line in browser.console if line.startswith("exception")]
-    failures.check(not errors, "no uncaught error in the page", "none", errors)
-    browser.session = None
-    browser.send("Target.closeTarget", targetId=target)
+    close_page(browser, target)
     return seconds
+
+
+def open_links(browser, base_url):
+    """A link with a position opens the game on it, as SET would; a link with a fault says so in a
+    box, and the game starts as without it."""
+    failures.context = "links"
+    print("\n== Links with a position")
+    link = "index.html?heaps=4,2,3&set=2,5,6&game=subtraction&player=second"
+    page, target, started = open_page(browser, base_url + link, 1)
+    if failures.check(wait_for_first_paint(page, started, board=WHITE) is not None,
+                      "a link's position is previewed on a white board", "white within 60 s",
+                      "console: " + " | ".join(browser.console[-5:])):
+        shown = tokens_shown(page, 3, 4)
+        failures.check(shown == [4, 2, 3], "the link's heaps", [4, 2, 3], shown)
+        # The computer opens, as the player asked to move second; 2 is all the set lets it take.
+        page.click(PLAY_BUTTON)
+        shown = tokens_shown(page, 3, 4)
+        changed = [a != b for a, b in zip(shown, [4, 2, 3])]
+        failures.check(sum(shown) == 7 and sum(changed) == 1,
+                       "PLAY: the computer opens with 2 from one heap", "7 tokens left in 3 heaps",
+                       shown)
+    close_page(browser, target)
+
+    page, target, started = open_page(browser, base_url + "index.html?heaps=4%2C2%2C300", 1)
+    if failures.check(wait_for_first_paint(page, started) is not None,
+                      "a link with a fault opens the window as without it", "within 60 s",
+                      "console: " + " | ".join(browser.console[-5:])):
+        # The console gets the box's two lines as two lines.
+        deadline = time.monotonic() + 5
+        while page.boxes() != ["misere: heaps=4,2,300"] and time.monotonic() < deadline:
+            page.tools.pump(0.1)
+        first = "box: misere: heaps=4,2,300"
+        at = browser.console.index(first) if first in browser.console else -1
+        told = browser.console[at:at + 2] if at >= 0 else browser.console[-3:]
+        failures.check(told == ["box: misere: heaps=4,2,300", "山の大きさは０～１９９"],
+                       "the box names the fault", "the link's value, then why", told)
+        page.key("Enter")
+        page.click(SET_BUTTON)
+        shown = tokens_shown(page, 5, 22)
+        failures.check(shown == [22, 6, 14, 5, 17], "after the box, SET sets the window's own heaps",
+                       [22, 6, 14, 5, 17], shown)
+    close_page(browser, target)
 
 
 def devtools_address(chromium):
@@ -482,6 +536,7 @@ def main():
     try:
         browser = DevTools(devtools_address(chromium))
         paints = [play(browser, base_url, ratio, screenshot_path) for ratio in (1, 2)]
+        open_links(browser, base_url)
         failures.context = "site"
         print("\n== The site")
         failures.check(PrecompressedHandler.served.get("misere.wasm") in ("br", "gzip"),

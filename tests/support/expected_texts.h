@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "expected_start_texts.h"
+
 inline const QString kHeapCountOutOfRange = QStringLiteral("山の個数は１～７");
 inline const QString kHeapSizeOutOfRange = QStringLiteral("山の大きさは０～１９９");
 inline const QString kAllHeapsEmpty = QStringLiteral("山がすべて０です");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "asked_position.h"
 #include "exception.h"
 #include "main_form.h"
 #include "message_box_catcher.h"
@@ -34,3 +35,6 @@ TForm1::TForm1() : TForm(850, 500) {
   if (thrown == "int") throw 42;
   if (thrown == "std::runtime_error") throw std::runtime_error("not for the user");
 }
+
+// Never reached: creating the window throws before it.
+void StartAsAsked(TForm1&) {}

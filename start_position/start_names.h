@@ -1,0 +1,40 @@
+#pragma once
+
+// The names a start position is given by, on the command line (--heaps 4,2,3) and in a page's
+// link (?heaps=4,2,3), and the words the game and the player are chosen by. The one list of them:
+// the reading and its messages take them from here.
+
+#include <array>
+#include <string_view>
+
+#include "game_state.h"
+
+namespace misere {
+
+// Who moves first, as the window's three player modes: the player first against the computer,
+// the computer first, or two players.
+enum class StartPlayer { First, Second, Both };
+
+inline constexpr std::string_view kHeapsName = "heaps";
+inline constexpr std::string_view kSetName = "set";
+inline constexpr std::string_view kGameName = "game";
+inline constexpr std::string_view kPlayerName = "player";
+inline constexpr std::array kStartNames = {kHeapsName, kSetName, kGameName, kPlayerName};
+
+template <typename Value>
+struct StartWord {
+  std::string_view Text;
+  Value Meaning;
+};
+
+inline constexpr std::array<StartWord<RuleVariant>, 2> kGameWords = {{
+    {"subtraction", RuleVariant::MisereSubtraction},
+    {"nim", RuleVariant::MisereNim},
+}};
+inline constexpr std::array<StartWord<StartPlayer>, 3> kPlayerWords = {{
+    {"first", StartPlayer::First},
+    {"second", StartPlayer::Second},
+    {"both", StartPlayer::Both},
+}};
+
+}  // namespace misere

@@ -1,0 +1,46 @@
+#pragma once
+
+// A position to start the window on, given as named values: from the program's arguments or from
+// a page's query. Each value left out keeps what the window starts with.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "game_state.h"
+#include "start_names.h"
+
+namespace misere {
+
+struct StartPosition {
+  // 1..kMaxHeaps heaps of 0..kMaxHeapSize, not all 0: what SET accepts.
+  std::optional<std::vector<std::int32_t>> Heaps{};
+  // At least one member, all in 1..kMaxRemoval; slot 0 is never used.
+  std::optional<std::array<bool, kMaxRemoval + 1>> SubtractionSet{};
+  std::optional<RuleVariant> Variant{};
+  std::optional<StartPlayer> Player{};
+
+  bool operator==(const StartPosition&) const = default;
+};
+
+// Why a start position was refused, in the window's own language: the value as it was written,
+// then what is wrong with it, on a line of its own.
+struct StartRefusal {
+  std::string Message;
+
+  bool operator==(const StartRefusal&) const = default;
+};
+
+using StartReading = std::variant<StartPosition, StartRefusal>;
+
+// The arguments after the program's name: "--heaps 4,2,3" or "--heaps=4,2,3" for each name.
+StartReading ReadStartArguments(const std::vector<std::string>& arguments);
+
+// A page's query, with or without its "?": "heaps=4,2,3&set=2,5,6", percent-encoded or not.
+StartReading ReadStartQuery(std::string_view query);
+
+}  // namespace misere
