@@ -9,6 +9,8 @@ constexpr int kLeftMargin = 30;
 constexpr int kRowsWidth = 690;
 constexpr int kGrundyLineX = 30;
 constexpr int kGrundyLineY = 400;
+// The line ends clear of the board's right border, in a face wider than Tahoma narrowed to fit.
+constexpr int kGrundyLineRight = kBoardWidth - 6;
 constexpr int kGrundyLineSizes = 99;
 // Over the first row at any heap count: seven heaps put its tokens' tops at y = 42.
 constexpr int kHintTextY = 12;
@@ -107,7 +109,7 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
   }
   if (marks.Values) DrawTakeValues(canvas, state, *marks.Values);
   if (variant == misere::RuleVariant::MisereSubtraction) {
-    canvas.TextOut(kGrundyLineX, kGrundyLineY, GrundyLine(state));
+    canvas.TextOutWithin(kGrundyLineX, kGrundyLineY, kGrundyLineRight, GrundyLine(state));
   }
   if (!marks.HintText.isEmpty()) {
     canvas.Brush.Color = background;

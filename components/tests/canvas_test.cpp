@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QTest>
+#include <QtMath>
 
 #include "colors.h"
 #include "form.h"
@@ -135,6 +136,87 @@ class Canvas : public QObject {
     QCOMPARE(image.pixel(band.bottomRight()), kYellow);
     QVERIFY(ink > 0);
     QVERIFY(yellow > ink);
+  }
+
+  // A picture drawn again and again, as the board is at every paint, keeps one picture's shapes:
+  // a text band and an ellipse that reach past the rectangle under them, and a shape wholly
+  // outside the canvas, which shows nowhere.
+  void drawingAgainKeepsOnePicture() {
+    const auto draw = [](TCanvas& canvas) {
+      canvas.Brush.Color = TColor::clYellow;
+      canvas.Rectangle(0, 0, 100, 60);
+      canvas.Brush.Color = TColor::clWhite;
+      canvas.Ellipse(90, 10, 130, 30);
+      canvas.TextOut(80, 40, QStringLiteral("0.01102 13021"));
+      canvas.Ellipse(400, 10, 420, 30);
+    };
+    TCanvas once(QSize(200, 60), {});
+    draw(once);
+    TCanvas again(QSize(200, 60), {});
+    draw(again);
+    again.Image();
+    const std::size_t kept = again.KeptShapes();
+    for (int time = 0; time < 200; ++time) {
+      draw(again);
+      if (time % 3 == 0) again.Image();
+    }
+    QCOMPARE(again.KeptShapes(), kept);
+    QCOMPARE(again.Image(), once.Image());
+    QCOMPARE(kept, std::size_t{3});
+  }
+
+  // An ellipse that continues a row already painted is painted too.
+  void ellipseBesideAPaintedRowIsPainted() {
+    TCanvas stepwise(QSize(60, 40), {});
+    TCanvas together(QSize(60, 40), {});
+    stepwise.Ellipse(10, 10, 30, 30);
+    stepwise.Image();
+    for (TCanvas* canvas : {&stepwise, &together}) {
+      if (canvas == &together) canvas->Ellipse(10, 10, 30, 30);
+      canvas->Ellipse(30, 10, 50, 30);
+    }
+    QCOMPARE(stepwise.Image(), together.Image());
+  }
+
+  // At a fractional ratio a text's glyphs fall on the device's pixels by its place, and a font
+  // of another size measures another band: each text shows as it would on a canvas of its own.
+  void eachTextShowsAsOnItsOwn_data() {
+    QTest::addColumn<int>("firstSize");
+    QTest::addColumn<QPoint>("first");
+    QTest::newRow("the same text elsewhere") << 12 << QPoint(0, 0);
+    QTest::newRow("the same text in a smaller font") << 8 << QPoint(1, 20);
+  }
+  void eachTextShowsAsOnItsOwn() {
+    QFETCH(int, firstSize);
+    QFETCH(QPoint, first);
+    const QString text = QStringLiteral("0.01102 13021");
+    const QPoint second(1, 20);
+    const auto write = [&](TCanvas& canvas, int size, QPoint at) {
+      canvas.Font.setPixelSize(size);
+      canvas.TextOut(at.x(), at.y(), text);
+    };
+    TCanvas both(QSize(120, 40), {});
+    TCanvas alone(QSize(120, 40), {});
+    for (TCanvas* canvas : {&both, &alone}) canvas->SetPixelRatio(1.25);
+    write(both, firstSize, first);
+    both.Image();
+    write(both, 12, second);
+    write(alone, 12, second);
+    const QRect below(0, qCeil(second.y() * 1.25), both.Image().width(), 20);
+    QCOMPARE(both.Image().copy(below), alone.Image().copy(below));
+  }
+
+  // Outside its token a cell keeps what lay under it, wherever along the row that is.
+  void tokensKeepWhatLiesOutsideThem() {
+    TCanvas canvas(QSize(140, 30), {});
+    canvas.Brush.Color = TColor::clWhite;
+    canvas.Rectangle(0, 0, 140, 30);
+    canvas.Brush.Color = TColor::clYellow;
+    canvas.Rectangle(70, 5, 76, 11);  // in the top-left corner of the fourth cell
+    canvas.Brush.Color = TColor::clWhite;
+    for (int left = 10; left < 130; left += 20) canvas.Ellipse(left, 5, left + 20, 25);
+    QCOMPARE(canvas.Image().pixel(71, 6), kYellow);
+    QCOMPARE(canvas.Image().pixel(11, 6), kWhite);
   }
 
   // What is drawn stays on the canvas and is what the form shows.
