@@ -48,6 +48,12 @@ class ScreenReaderNotices : public QObject {
     QTest::newRow("a refusal names every member of the set")
         << QStringList{"tick 1 3 15", "SET 4", "PLAY"} << "click 0 2" << RefusalTold(1, 2, "1 3 15")
         << kNone;
+    QTest::newRow("PLAY with no move for the computer's opening tells the board")
+        << QStringList{"tick 2", "SET 1", "後手"} << "PLAY" << GameStartTold("1") << kNone;
+    // The set the game is played with counts, not the boxes ticked since.
+    QTest::newRow("a refusal names the set in play")
+        << QStringList{"SET", "PLAY", "tick 1 2 5 6"} << "click 0 19" << RefusalTold(1, 3, "2 5 6")
+        << kNone;
     // Under the set {2} every move takes two tokens, so the computer's reply is forced.
     QTest::newRow("a move against the computer and its reply")
         << QStringList{"tick 2", "SET 7", "先手", "PLAY"} << "click 0 5"
