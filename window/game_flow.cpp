@@ -187,9 +187,9 @@ QString TForm1::HumanMover() const {
   return Game.Turn == 0 ? kFirstPlayer : kSecondPlayer;
 }
 
-// As the value label is heard: its name, then the number it shows.
+// As the value label is heard: its name, then the position's value.
 QString TForm1::PositionValueTold() const {
-  return Label2->accessibleName();
+  return kPositionValueName + u' ' + QString::number(misere::PositionValue(Game));
 }
 
 QString TForm1::RefusalTold(int heap, int taken) const {

@@ -63,6 +63,7 @@ static_assert(kHeapSizeEdits.size() == misere::kMaxHeaps);
 }  // namespace
 
 const TFont kWindowFont{QStringLiteral("Tahoma"), -11, kWindowFallbacks};
+const QString kPositionValueName = QStringLiteral("局面の値");
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   SetCaption(QString::fromUtf8(kGameTitle) + QStringLiteral("  ver.") +
@@ -145,7 +146,7 @@ void TForm1::NameForScreenReaders() {
   for (int heap = 0; heap < misere::kMaxHeaps; ++heap) {
     HeapSizeEdit(heap)->setAccessibleName(QStringLiteral("山%1の大きさ").arg(heap + 1));
   }
-  Label2->SetSpokenName(QStringLiteral("局面の値"));
+  Label2->SetSpokenName(kPositionValueName);
   Label2->setAccessibleDescription(QStringLiteral("各山のグランディ数のニム和"));
 }
 
