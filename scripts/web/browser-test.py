@@ -337,9 +337,18 @@ def play(browser, base_url, ratio, screenshot_path):
     centred = ((VIEWPORT[0] - SCREEN[0]) / 2, (VIEWPORT[1] - SCREEN[1]) / 2)
     failures.check(all(abs(a - b) <= 1 for a, b in zip(page.screen, centred)), "the window is centred",
                    f"its frame's top left at {centred}", page.screen)
-    corner = page.grab(0, 0, 10, 10)
-    failures.check(corner.image.width == 10 * ratio, "the window at the screen's own resolution",
-                   f"{10 * ratio} screen pixels for 10 of the window's", corner.image.width)
+    # Qt draws into the page's canvas at the screen's own resolution: the canvas holds ratio
+    # pixels for each of the page's, where a canvas drawn at the page's resolution and scaled up
+    # would hold one.
+    sizes = browser.send("Runtime.evaluate", returnByValue=True, expression=(
+        "(() => { const c = document.querySelector('#window canvas'); if (!c) return null;"
+        " const r = c.getBoundingClientRect(); return [c.width, c.height, r.width, r.height]; })()"
+    ))["result"].get("value")
+    expected = sizes and [round(sizes[2] * ratio), round(sizes[3] * ratio)]
+    failures.check(bool(sizes) and sizes[:2] == expected and sizes[2] >= CLIENT[0],
+                   "the window at the screen's own resolution",
+                   f"a canvas of {ratio} pixels for each of the page's, the window's {CLIENT} "
+                   "at least", sizes and f"{sizes[0]} x {sizes[1]} pixels on {sizes[2]} x {sizes[3]}")
 
     # SET: the default 5 heaps 22 6 14 5 17 previewed on a white board.
     page.click(SET_BUTTON)
