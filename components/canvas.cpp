@@ -87,7 +87,7 @@ void TCanvas::AddText(int X, int Y) {
 void TCanvas::Add(Shape&& shape) {
   // A shape with no pixel in the image paints nothing and hides nothing.
   if (Shown(shape.Box).isEmpty()) return;
-  Tell(shape.Box);
+  AskRepaint(shape.Box);
   if (JoinsLastRow(shape)) {
     shapes_.back().Box.setRight(shape.Box.right());
     return;
@@ -182,36 +182,36 @@ void TCanvas::DropHidden() {
   KeepOnly([&](std::size_t k) { return shows[k]; });
 }
 
-void TCanvas::Tell(const QRect& area) {
+void TCanvas::AskRepaint(const QRect& area) {
   if (!changed_) return;
-  if (std::any_of(told_.begin(), told_.end(), [&](const QRect& told) { return Holds(told, area); }))
+  if (std::any_of(asked_.begin(), asked_.end(),
+                  [&](const QRect& asked) { return Holds(asked, area); }))
     return;
-  told_.push_back(area);
+  asked_.push_back(area);
   changed_(area);
 }
 
 void TCanvas::SetPixelRatio(qreal ratio) {
   if (ratio == ratio_) return;
   ratio_ = ratio;
-  // Made again at the new size when it is next looked at, with every shape painted anew.
+  // Made again at the new size when it is next painted, with every shape painted anew.
   image_ = QImage();
   paintedCount_ = 0;
-  if (!shapes_.empty()) Tell(QRect(QPoint(0, 0), size_));
+  if (!shapes_.empty()) AskRepaint(QRect(QPoint(0, 0), size_));
 }
 
-const QImage& TCanvas::Image() {
+void TCanvas::PaintDrawn() {
   if (image_.isNull()) {
     image_ = QImage(qCeil(size_.width() * ratio_), qCeil(size_.height() * ratio_),
                     QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::transparent);
     image_.setDevicePixelRatio(ratio_);
   }
-  for (; paintedCount_ < shapes_.size(); ++paintedCount_) Paint(shapes_[paintedCount_]);
-  told_.clear();
-  return image_;
+  for (; paintedCount_ < shapes_.size(); ++paintedCount_) PaintShape(shapes_[paintedCount_]);
+  asked_.clear();
 }
 
-void TCanvas::Paint(const Shape& shape) {
+void TCanvas::PaintShape(const Shape& shape) {
   switch (shape.Kind) {
     case ShapeKind::Rectangle:
       PixelWriter(image_).Box(DeviceBox(shape.Box), Pen(), ToQColor(shape.Brush).rgb());

@@ -28,7 +28,7 @@ struct TBrush {
 //
 // From Ellipse() to the screen: the call adds its box to a list of shapes, where an ellipse that
 // continues the row of ellipses added just before it joins that row, and asks the owner to show
-// the box again. When the image is next painted, which the form has done in its paint event, the
+// the box again. When the image is next painted, which the form does in its paint event, the
 // shapes added since are painted into it in device pixels by PixelWriter, a row of tokens line by
 // line; the form then copies the image to the screen. The list holds what the image shows,
 // oldest first, less every shape that no longer shows:
@@ -44,8 +44,8 @@ struct TBrush {
 // the new resolution.
 class TCanvas {
  public:
-  // changed(area) is told of the box of each shape drawn, and of the whole canvas at a new ratio,
-  // unless an area told since the image was last looked at holds it.
+  // changed(area) is asked to show the box of each shape drawn again, and the whole canvas at a
+  // new ratio, unless an area asked for since the image was last painted holds it.
   TCanvas(QSize size, std::function<void(const QRect& area)> changed);
 
   TBrush Brush;
@@ -60,8 +60,10 @@ class TCanvas {
   // wider than the one a layout was measured with keeps the text in its place.
   void TextOutWithin(int X, int Y, int Right, const QString& Text);
 
-  // Everything drawn so far, at the current pixel ratio.
-  const QImage& Image();
+  // Paints the shapes drawn since into the image, at the current pixel ratio.
+  void PaintDrawn();
+  // What is painted so far; null until something was painted.
+  const QImage& Image() const { return image_; }
   // Nothing was drawn yet: the image would be all transparent.
   bool Blank() const { return shapes_.empty(); }
   // How many shapes are kept, to be painted again at a new ratio.
@@ -115,8 +117,8 @@ class TCanvas {
   template <typename Keep>
   void KeepOnly(Keep keep);
   QRect Shown(const QRect& box) const;
-  void Tell(const QRect& area);
-  void Paint(const Shape& shape);
+  void AskRepaint(const QRect& area);
+  void PaintShape(const Shape& shape);
   void PaintEllipses(const Shape& shape);
   void PaintText(const Shape& shape);
   QRect DeviceBox(const QRect& box) const;
@@ -128,11 +130,11 @@ class TCanvas {
   QSize size_;
   qreal ratio_ = 1;
   QImage image_;
-  // - whom to tell which area to show again, and what it was told since the image was looked at;
+  // - whom to ask to show an area again, and what it was asked since the image was painted;
   std::function<void(const QRect&)> changed_;
-  std::vector<QRect> told_;
+  std::vector<QRect> asked_;
   // - what the image shows, oldest first, less the shapes that no longer show, of which the first
-  //   paintedCount_ are painted into the image and the others wait for Image(); the first
+  //   paintedCount_ are painted into the image and the others wait for PaintDrawn(); the first
   //   outlastedCount_ are those that the last rectangle did not cover, among which a shape drawn
   //   again finds its repeat; the list's length at which the shapes that no longer show are next
   //   looked for;

@@ -88,7 +88,9 @@ void TForm::paintEvent(QPaintEvent*) {
   painting_ = false;
   // Until something is drawn, the board's area shows the window's background alone, and the
   // image is not even made.
-  if (!canvas_->Blank()) QPainter(this).drawImage(0, 0, canvas_->Image());
+  if (canvas_->Blank()) return;
+  canvas_->PaintDrawn();
+  QPainter(this).drawImage(0, 0, canvas_->Image());
 }
 
 namespace {

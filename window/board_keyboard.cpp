@@ -21,11 +21,11 @@ constexpr std::pair<int, CursorKey> kCursorKeys[] = {
 BoardEventListener listener = QAccessible::updateAccessibility;
 BoardEventListener partsListener = QAccessible::updateAccessibility;
 
-void Tell(QAccessibleEvent&& event) {
+void Report(QAccessibleEvent&& event) {
   listener(&event);
 }
 
-void TellOfPart(QAccessibleEvent&& event) {
+void ReportOfPart(QAccessibleEvent&& event) {
   partsListener(&event);
 }
 
@@ -118,11 +118,11 @@ QRect BoardKeyboard::CursorRect() const {
   return GameOn() && at ? CellWithBorders(game_, *at) : QRect();
 }
 
-void BoardKeyboard::BoardDrawn() {
+void BoardKeyboard::HeapsChanged() {
   cursor_.Settle(game_);
   TellChanges();
   RedrawFrame();
-  // A handler that draws the board tells its notice before it returns, and the cursor with it;
+  // A handler that changes the heaps tells its notice before it returns, and the cursor with it;
   // a cursor that nothing told by then is told on its own.
   if (cursorToTell_ && HasFocus()) {
     QMetaObject::invokeMethod(this, &BoardKeyboard::TellCursor, Qt::QueuedConnection);
@@ -133,7 +133,7 @@ void BoardKeyboard::Notify(const QString& notice) {
   TellCursor();
   notice_ = notice;
   if (QAccessibleInterface* shown = NoticeInterface()) {
-    TellOfPart(QAccessibleEvent(shown, QAccessible::ObjectShow));
+    ReportOfPart(QAccessibleEvent(shown, QAccessible::ObjectShow));
   }
 }
 
@@ -224,12 +224,12 @@ void BoardKeyboard::PaintFrame() {
 void BoardKeyboard::TellChanges() {
   if (const QString heaps = HeapsTold(); heaps != heapsTold_) {
     heapsTold_ = heaps;
-    Tell(QAccessibleEvent(this, QAccessible::DescriptionChanged));
+    Report(QAccessibleEvent(this, QAccessible::DescriptionChanged));
   }
   if (const QString cursor = CursorTold(); cursor != cursorTold_) {
     cursorTold_ = cursor;
     ForgetCursorInterface();
-    Tell(QAccessibleValueChangeEvent(this, cursor));
+    Report(QAccessibleValueChangeEvent(this, cursor));
   }
 }
 
@@ -243,7 +243,7 @@ void BoardKeyboard::ForgetCursorInterface() {
 void BoardKeyboard::TellCursor() {
   if (!std::exchange(cursorToTell_, false) || !HasFocus()) return;
   if (QAccessibleInterface* cursor = CursorInterface()) {
-    TellOfPart(QAccessibleEvent(cursor, QAccessible::Focus));
+    ReportOfPart(QAccessibleEvent(cursor, QAccessible::Focus));
   }
 }
 
@@ -257,7 +257,7 @@ void BoardKeyboard::TellFocus() {
       this,
       [this, arrival] {
         if (arrival != focusChanges_ || !HasFocus()) return;
-        Tell(QAccessibleEvent(this, QAccessible::Focus));
+        Report(QAccessibleEvent(this, QAccessible::Focus));
         cursorToTell_ = CursorInterface() != nullptr;
         TellCursor();
       },

@@ -33,8 +33,8 @@ class BoardKeyboard : public QObject {
                 std::function<misere::RuleVariant()> variant);
   ~BoardKeyboard() override;
 
-  // After every drawing of the board: the heaps may have changed.
-  void BoardDrawn();
+  // After the heaps changed, or what the cursor's token says of them.
+  void HeapsChanged();
   bool HasFocus() const;
   // Tokens can be taken now: a game was started and still has a legal move.
   bool GameOn() const;

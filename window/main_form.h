@@ -104,7 +104,12 @@ class TForm1 : public TForm {
 
   // The subtraction set ticked in the check boxes; none when no box is ticked.
   std::optional<std::array<bool, misere::kMaxRemoval + 1>> ReadSubtractionSet() const;
-  void ShowBoard(TColor background);
+  // Draws the board on the window's canvas: the preview at SET, and the game's board whenever
+  // the window paints.
+  void DrawBoardIn(TColor background);
+  // After the heaps changed, or the marks on them: the window shows the board again at its next
+  // paint, and screen readers and the keyboard's cursor follow the new heaps at once.
+  void BoardChanged();
   void ShowPositionValue();
   // The computer's reply; told holds what the notice says before it.
   void ComputerMoves(QStringList told);
@@ -113,7 +118,8 @@ class TForm1 : public TForm {
   QString BoardTold() const;
   QString PositionValueTold() const;
   QString RefusalTold(int heap, int taken) const;
-  void Tell(const QStringList& told);
+  // Tells screen readers what just happened, one sentence a part.
+  void Announce(const QStringList& told);
 
   // The teaching aids' side of the game flow.
   MoveHistory::Position CurrentPosition() const;
@@ -122,7 +128,6 @@ class TForm1 : public TForm {
   void StartHistory();
   void GoTo(const MoveHistory::Step& step, const QString& done);
   void ShowHistoryItems();
-  void RepaintBoard();
   void ForgetHint();
   BoardMarks Marks();
   QString TakeValueTold(Token at) const;
