@@ -7,6 +7,7 @@
 
 #include "board.h"
 #include "board_keyboard.h"
+#include "board_reader.h"
 #include "computer_level.h"
 #include "conversions.h"
 #include "dialogs.h"
@@ -172,7 +173,7 @@ void TForm1::DrawBoardIn(TColor background) {
 }
 
 void TForm1::BoardChanged() {
-  update(keyboard_->BoardRect());
+  update(reader_->BoardRect());
   // A screen reader cannot see the tokens; the window's description tells it the heaps.
   const QString heaps = HeapsText(Game);
   if (accessibleDescription() != heaps) setAccessibleDescription(heaps);
@@ -209,5 +210,5 @@ QString TForm1::RefusalTold(int heap, int taken) const {
 }
 
 void TForm1::Announce(const QStringList& told) {
-  keyboard_->Notify(told.join(QStringLiteral("。")));
+  reader_->Announce(told.join(QStringLiteral("。")));
 }

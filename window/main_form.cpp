@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "board_keyboard.h"
 #include "game_identity.h"
+#include "rules.h"
 #include "window_size.h"
 
 namespace {
@@ -73,12 +73,20 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   PlacePanel1Controls();
   PlacePanel2Controls();
   NameForScreenReaders();
-  keyboard_ = new BoardKeyboard(*this, Game, [this] { return Variant(); });
+  const auto gameOn = [this] { return GameOn(); };
+  focusFrame_ = std::make_unique<BoardFocusFrame>(*this, Game, boardCursor_, gameOn);
+  reader_ = std::make_unique<BoardReader>(*this, Game, boardCursor_, gameOn);
+  keyboard_ =
+      std::make_unique<BoardKeyboard>(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn);
   PlacePopupMenu();
   CentreOnScreen();
 
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { FormPaint(); };
+  OnPaintOver = [this] { focusFrame_->Paint(); };
+  OnKeyDown = [this](const QKeyEvent& key) { return keyboard_->KeyPressed(key); };
+  OnFocusIn = [this] { keyboard_->FocusIn(); };
+  OnFocusOut = [this] { keyboard_->FocusOut(); };
   OnMouseDown = [this](TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     FormMouseDown(Button, Shift, X, Y);
   };
@@ -153,6 +161,10 @@ void TForm1::NameForScreenReaders() {
 misere::RuleVariant TForm1::Variant() const {
   return RadioButton5->Checked() ? misere::RuleVariant::MisereNim
                                  : misere::RuleVariant::MisereSubtraction;
+}
+
+bool TForm1::GameOn() const {
+  return Game.Playing && !misere::IsGameOver(Game, Variant());
 }
 
 PlayerMode TForm1::Mode() const {

@@ -2,11 +2,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <random>
 
 #include "analysis.h"
 #include "board.h"
+#include "board_cursor.h"
+#include "board_focus_frame.h"
+#include "board_keyboard.h"
+#include "board_reader.h"
 #include "computer_level.h"
 #include "controls.h"
 #include "form.h"
@@ -14,7 +19,6 @@
 #include "move_history.h"
 #include "popup_menu.h"
 
-class BoardKeyboard;
 class QAction;
 
 enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
@@ -101,6 +105,8 @@ class TForm1 : public TForm {
 
   misere::RuleVariant Variant() const;
   PlayerMode Mode() const;
+  // Tokens can be taken now: a game was started and still has a legal move.
+  bool GameOn() const;
 
   // The subtraction set ticked in the check boxes; none when no box is ticked.
   std::optional<std::array<bool, misere::kMaxRemoval + 1>> ReadSubtractionSet() const;
@@ -133,8 +139,13 @@ class TForm1 : public TForm {
   QString TakeValueTold(Token at) const;
   QString PeriodTold() const;
 
-  // Moves on the board from the keyboard, and what screen readers hear of the board.
-  BoardKeyboard* keyboard_ = nullptr;
+  // The board's token that the keyboard points at; the frame that marks it; what screen readers
+  // meet of the board, a child of the window where Qt's accessibility finds it, and gone before
+  // what it reads; and the play from the keyboard that moves the cursor and takes.
+  BoardCursor boardCursor_;
+  std::unique_ptr<BoardFocusFrame> focusFrame_;
+  std::unique_ptr<BoardReader> reader_;
+  std::unique_ptr<BoardKeyboard> keyboard_;
 
   MoveHistory history_;
   // Where a human move started, until its step is recorded.

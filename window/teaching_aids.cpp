@@ -8,6 +8,7 @@
 #include <array>
 
 #include "board_keyboard.h"
+#include "board_reader.h"
 #include "grundy_period.h"
 #include "main_form.h"
 #include "rules.h"
@@ -82,7 +83,7 @@ void TForm1::PlacePopupMenu() {
   // Letters are the board's alone: every other control takes them as its own.
   keyboard_->AddKey(Qt::Key_H, [this] { HintClick(); });
   keyboard_->AddKey(Qt::Key_V, [this] { ValuesClick(); });
-  keyboard_->SetCursorNote([this](Token at) { return TakeValueTold(at); });
+  reader_->SetCursorNote([this](Token at) { return TakeValueTold(at); });
 }
 
 void TForm1::UndoClick() {

@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "board_keyboard.h"
+#include "board_reader.h"
 #include "keyboard_player.h"
 #include "test_classes.h"
 #include "window_fixture.h"

@@ -46,7 +46,7 @@ TokenRef CursorToken(const KeyboardPlayer& p) {
 
 }  // namespace
 
-class BoardFocusFrame : public QObject {
+class BoardFocusFrameTest : public QObject {
   Q_OBJECT
  private slots:
   // The frame lies round the cursor's cell and moves with it; the board's image never shows it,
@@ -157,5 +157,5 @@ class BoardFocusFrame : public QObject {
   }
 };
 
-REGISTER_TEST_CLASS(BoardFocusFrame);
+REGISTER_TEST_CLASS(BoardFocusFrameTest);
 #include "board_focus_frame_test.moc"

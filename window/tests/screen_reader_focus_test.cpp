@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "board_keyboard.h"
+#include "board_reader.h"
 #include "keyboard_player.h"
 #include "reader_events.h"
 #include "test_classes.h"
@@ -292,6 +292,7 @@ class ScreenReaderFocus : public QObject {
   // panels are groups, from the first moment the window is shown.
   void boardIsInTheTreeFromTheFirstMoment() {
     misere::GameState game;
+    BoardCursor cursor;
     TForm form(850, 500);
     auto* panel = new TPanel(&form);
     // What a reader's question leaves in Qt's cache before the board exists. Qt takes a panel
@@ -301,7 +302,7 @@ class ScreenReaderFocus : public QObject {
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(panel, QAccessible::Border));
     QCOMPARE(Described(panel)->role(), QAccessible::Border);
 
-    new BoardKeyboard(form, game, [] { return misere::RuleVariant::MisereNim; });
+    new BoardReader(form, game, cursor, [] { return false; });
     QAccessibleInterface* window = Described(&form);
     QCOMPARE(window->role(), QAccessible::Window);
     QVERIFY(BoardInterface(&form));
