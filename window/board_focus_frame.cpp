@@ -10,7 +10,7 @@
 
 BoardFocusFrame::BoardFocusFrame(QWidget& window, const misere::GameState& game,
                                  const BoardCursor& cursor, std::function<bool()> gameOn)
-    : window_(window), game_(game), cursor_(cursor), gameOn_(std::move(gameOn)) {}
+    : QObject(&window), window_(window), game_(game), cursor_(cursor), gameOn_(std::move(gameOn)) {}
 
 QRect BoardFocusFrame::Rect() const {
   const auto at = cursor_.At();

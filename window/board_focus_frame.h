@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QRect>
 #include <functional>
 
@@ -10,8 +11,9 @@ class QWidget;
 
 // The frame in the style's focus look that marks the cursor's token while the board has the
 // keyboard's focus, or the whole board when no game is on. The window draws it over what it
-// painted, and the frame asks for its old and new places to be painted again when it moves.
-class BoardFocusFrame {
+// painted, and the frame asks for its old and new places to be painted again when it moves. A
+// child of the window.
+class BoardFocusFrame : public QObject {
  public:
   // gameOn: tokens can be taken now.
   BoardFocusFrame(QWidget& window, const misere::GameState& game, const BoardCursor& cursor,

@@ -23,7 +23,8 @@ bool TakesToken(int key) {
 BoardKeyboard::BoardKeyboard(TForm& form, const misere::GameState& game, BoardCursor& cursor,
                              BoardReader& reader, BoardFocusFrame& frame,
                              std::function<bool()> gameOn)
-    : form_(form),
+    : QObject(&form),
+      form_(form),
       game_(game),
       cursor_(cursor),
       reader_(reader),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <map>
@@ -16,8 +17,8 @@ class QKeyEvent;
 // reachable by Tab alone: a click never gives it the focus. While it has the focus the arrows,
 // Home and End move the cursor, and Enter or Space does what a left click at the token's centre
 // does. The window hands over its keys and its focus; the frame and screen readers follow the
-// cursor.
-class BoardKeyboard {
+// cursor. A child of the window.
+class BoardKeyboard : public QObject {
  public:
   // gameOn: tokens can be taken now, a game was started and still has a legal move.
   BoardKeyboard(TForm& form, const misere::GameState& game, BoardCursor& cursor,

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "board_focus_frame.h"
+#include "board_keyboard.h"
+#include "board_reader.h"
 #include "game_identity.h"
 #include "rules.h"
 #include "window_size.h"
@@ -74,10 +77,9 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   PlacePanel2Controls();
   NameForScreenReaders();
   const auto gameOn = [this] { return GameOn(); };
-  focusFrame_ = std::make_unique<BoardFocusFrame>(*this, Game, boardCursor_, gameOn);
-  reader_ = std::make_unique<BoardReader>(*this, Game, boardCursor_, gameOn);
-  keyboard_ =
-      std::make_unique<BoardKeyboard>(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn);
+  focusFrame_ = new BoardFocusFrame(*this, Game, boardCursor_, gameOn);
+  reader_ = new BoardReader(*this, Game, boardCursor_, gameOn);
+  keyboard_ = new BoardKeyboard(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn);
   PlacePopupMenu();
   CentreOnScreen();
 

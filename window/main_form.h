@@ -2,16 +2,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 #include <random>
 
 #include "analysis.h"
 #include "board.h"
 #include "board_cursor.h"
-#include "board_focus_frame.h"
-#include "board_keyboard.h"
-#include "board_reader.h"
 #include "computer_level.h"
 #include "controls.h"
 #include "form.h"
@@ -19,6 +15,9 @@
 #include "move_history.h"
 #include "popup_menu.h"
 
+class BoardFocusFrame;
+class BoardKeyboard;
+class BoardReader;
 class QAction;
 
 enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
@@ -140,12 +139,13 @@ class TForm1 : public TForm {
   QString PeriodTold() const;
 
   // The board's token that the keyboard points at; the frame that marks it; what screen readers
-  // meet of the board, a child of the window where Qt's accessibility finds it, and gone before
-  // what it reads; and the play from the keyboard that moves the cursor and takes.
+  // meet of the board, where Qt's accessibility finds it among the window's children; and the
+  // play from the keyboard that moves the cursor and takes. The window owns the three as its
+  // children.
   BoardCursor boardCursor_;
-  std::unique_ptr<BoardFocusFrame> focusFrame_;
-  std::unique_ptr<BoardReader> reader_;
-  std::unique_ptr<BoardKeyboard> keyboard_;
+  BoardFocusFrame* focusFrame_ = nullptr;
+  BoardReader* reader_ = nullptr;
+  BoardKeyboard* keyboard_ = nullptr;
 
   MoveHistory history_;
   // Where a human move started, until its step is recorded.
