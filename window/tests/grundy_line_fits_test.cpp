@@ -16,11 +16,11 @@ constexpr int kBoardRightBorder = 749;
 
 // The leftmost and rightmost x of the line's ink, pixels much darker than its band, between the
 // board's borders.
-std::pair<int, int> InkSpan(const Window& w) {
+std::pair<int, int> InkSpan(const QImage& board) {
   int first = -1, last = -1;
   for (int x = 1; x < kBoardRightBorder; ++x) {
     for (int y = kLineTop; y <= kLineBottom; ++y) {
-      if (qGray(w.Pixel(x, y).rgb()) >= 128) continue;
+      if (qGray(board.pixel(x, y)) >= 128) continue;
       if (first < 0) first = x;
       last = x;
     }
@@ -43,15 +43,16 @@ class GrundyLineFits : public QObject {
     Window w;
     QVERIFY(w.exposed);
     QCOMPARE(w.Run(steps), kNone);
+    const QImage board = w.BoardImage();
     for (int y = kLineTop; y <= kLineBottom; ++y) {
       QVERIFY2(
-          w.Pixel(kBoardRightBorder, y) == kBlack,
+          board.pixelColor(kBoardRightBorder, y) == kBlack,
           qPrintable(QStringLiteral("the line's band covers the board's border at y = %1 in %2")
                          .arg(y)
                          .arg(qEnvironmentVariable("WINDOW_FACE"))));
     }
     // Its first digit at its place, and the last of its 99 values well right of the middle.
-    const auto [first, last] = InkSpan(w);
+    const auto [first, last] = InkSpan(board);
     QVERIFY2(first >= 30 && first < 40, qPrintable(QStringLiteral("ink from x = %1").arg(first)));
     QVERIFY2(last > 600 && last < kBoardRightBorder - 4,
              qPrintable(QStringLiteral("ink to x = %1").arg(last)));
