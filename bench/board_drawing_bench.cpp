@@ -116,7 +116,7 @@ void Measure(const SetUp& setUp, qreal ratio, int drawings) {
   const double drawn = MedianOf(drawings, [&](bool yellow) {
     canvas.Brush.Color = yellow ? TColor::clYellow : TColor::clWhite;
     DrawBoard(canvas, state, variant);
-    canvas.Image();
+    canvas.PaintDrawn();
   });
 
   QImage board(qCeil(kBoardWidth * ratio), qCeil(kBoardHeight * ratio),

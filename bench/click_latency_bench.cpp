@@ -59,7 +59,7 @@ void Measure(const SetUp& setUp, int clicks) {
     // One repaint that draws the board: a speck drawn on the canvas's image first makes it differ
     // from the board, which the repaint then draws over in full.
     form->Canvas()->Rectangle(0, 0, 1, 1);
-    form->Canvas()->Image();
+    form->Canvas()->PaintDrawn();
     const Clock::time_point paintStart = Clock::now();
     form->repaint();
     repaintSamples.push_back(Microseconds(Clock::now() - paintStart));

@@ -64,7 +64,7 @@ void Measure(const SetUp& setUp, int rounds) {
     // A speck drawn on the canvas's image makes it differ from the board, which the repaint then
     // draws over in full.
     form->Canvas()->Rectangle(0, 0, 1, 1);
-    form->Canvas()->Image();
+    form->Canvas()->PaintDrawn();
     samples["one repaint of the board"].push_back(Timed(*form, [] {}));
   }
   std::printf("%s\n", setUp.Name);

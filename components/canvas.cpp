@@ -2,8 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <QtMath>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "pixel_writer.h"
@@ -21,6 +24,11 @@ bool Holds(const QRect& area, const QRect& box) {
          box.bottom() <= area.bottom();
 }
 
+// A face is narrowed no further than this, in per cent of its width; a condensed cut is about 85.
+constexpr int kNarrowestStretch = 70;
+// Nor made smaller than this, where it cannot be narrowed.
+constexpr int kSmallestPixelSize = 6;
+
 }  // namespace
 
 TCanvas::TCanvas(QSize size, std::function<void(const QRect& area)> changed)
@@ -36,24 +44,65 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
-  if (Text != measured_.Run.Text || Font != measured_.Run.Font || !measured_.Band.isValid()) {
-    const QFontMetrics metrics(Font);
-    measured_ = {{Text, Font, metrics.ascent()},
-                 QSize(metrics.horizontalAdvance(Text), metrics.height())};
+  Measure(Text, 0);
+  AddText(X, Y);
+}
+
+void TCanvas::TextOutWithin(int X, int Y, int Right, const QString& Text) {
+  Measure(Text, std::max(1, Right - X));
+  AddText(X, Y);
+}
+
+// The run and band of text in Font, narrowed to width when it is wider (0: any width). The last
+// text measured is kept: the same line is drawn at every paint.
+void TCanvas::Measure(const QString& text, int width) {
+  if (measured_.Band.isValid() && text == measured_.Text && Font == measured_.Font &&
+      width == measured_.Width) {
+    return;
   }
+  QFont font = Font;
+  QFontMetrics metrics(font);
+  const auto tooWide = [&] { return width > 0 && metrics.horizontalAdvance(text) > width; };
+  // A face with a condensed cut answers with that cut; any other has its glyphs narrowed.
+  for (int stretch = 100; tooWide() && stretch > kNarrowestStretch;) {
+    stretch = std::min(stretch - 1, 100 * width / metrics.horizontalAdvance(text));
+    font.setStretch(std::max(stretch, kNarrowestStretch));
+    metrics = QFontMetrics(font);
+  }
+  while (tooWide() && font.pixelSize() > kSmallestPixelSize) {
+    font.setPixelSize(font.pixelSize() - 1);
+    metrics = QFontMetrics(font);
+  }
+  measured_ = {text,
+               Font,
+               width,
+               {text, font, metrics.ascent()},
+               QSize(metrics.horizontalAdvance(text), metrics.height())};
+}
+
+void TCanvas::AddText(int X, int Y) {
   Add({ShapeKind::Text, QRect(QPoint(X, Y), measured_.Band), Brush.Color, 0, measured_.Run});
 }
 
 void TCanvas::Add(Shape&& shape) {
-  // A shape of no pixels paints nothing and hides nothing.
-  if (shape.Box.isEmpty()) return;
-  Tell(shape.Box);
+  // A shape with no pixel in the image paints nothing and hides nothing.
+  if (Shown(shape.Box).isEmpty()) return;
+  AskRepaint(shape.Box);
   if (JoinsLastRow(shape)) {
     shapes_.back().Box.setRight(shape.Box.right());
     return;
   }
-  if (shape.Kind == ShapeKind::Rectangle) DropCoveredBy(shape.Box);
+  if (shape.Kind == ShapeKind::Rectangle) {
+    DropCoveredBy(shape.Box);
+    outlastedCount_ = shapes_.size();
+  } else {
+    DropRepeatOf(shape);
+  }
   shapes_.push_back(std::move(shape));
+  if (shapes_.size() >= hiddenCheckAt_) {
+    DropHidden();
+    hiddenCheckAt_ = std::max(kFewestChecked, 2 * shapes_.size());
+  }
 }
 
 // An ellipse whose cell continues the row of ellipses added last, not yet painted: same height,
@@ -66,50 +115,103 @@ bool TCanvas::JoinsLastRow(const Shape& shape) const {
          row.CellWidth == shape.CellWidth && row.Brush == shape.Brush;
 }
 
-// A rectangle paints every pixel of its box whatever lay there, so the shapes inside it no longer
-// show. Those already painted stay in the image until the rectangle is painted over them.
-void TCanvas::DropCoveredBy(const QRect& box) {
-  std::size_t kept = 0, keptPainted = 0;
+// The part of a box that the image can show: a device pixel just past the logical size may
+// still hold part of it at a fractional ratio.
+QRect TCanvas::Shown(const QRect& box) const {
+  return box & QRect(0, 0, size_.width() + 1, size_.height() + 1);
+}
+
+// Keeps the shapes at the indices for which keep holds, in order, with the counts that refer to
+// the list's first shapes.
+template <typename Keep>
+void TCanvas::KeepOnly(Keep keep) {
+  std::size_t kept = 0, keptPainted = 0, keptOutlasted = 0;
   for (std::size_t k = 0; k < shapes_.size(); ++k) {
-    if (Holds(box, shapes_[k].Box)) continue;
+    if (!keep(k)) continue;
     if (k < paintedCount_) ++keptPainted;
+    if (k < outlastedCount_) ++keptOutlasted;
     if (kept != k) shapes_[kept] = std::move(shapes_[k]);
     ++kept;
   }
   shapes_.resize(kept);
   paintedCount_ = keptPainted;
+  outlastedCount_ = keptOutlasted;
 }
 
-void TCanvas::Tell(const QRect& area) {
+// A rectangle paints every pixel of its box whatever lay there, so the shapes inside it no longer
+// show. Those already painted stay in the image until the rectangle is painted over them.
+void TCanvas::DropCoveredBy(const QRect& box) {
+  KeepOnly([&](std::size_t k) {
+    const QRect& covered = shapes_[k].Box;
+    return !Holds(box, covered) && !Holds(box, Shown(covered));
+  });
+}
+
+// A shape drawn again paints the same pixels over the one it repeats. A picture drawn again over
+// a rectangle leaves the repeated shapes among those that reach past the rectangle.
+void TCanvas::DropRepeatOf(const Shape& shape) {
+  const auto outlasted = shapes_.begin() + static_cast<std::ptrdiff_t>(outlastedCount_);
+  const auto repeated = std::find(shapes_.begin(), outlasted, shape);
+  if (repeated == outlasted) return;
+  const auto at = static_cast<std::size_t>(repeated - shapes_.begin());
+  KeepOnly([at](std::size_t k) { return k != at; });
+}
+
+// The shapes that no longer show, however they came to be hidden: those whose pixels in the
+// image the later rectangles and text bands together paint over, each of which paints every
+// pixel of its box, and those that a later shape repeats.
+void TCanvas::DropHidden() {
+  using Place = std::tuple<ShapeKind, int, int, int, int>;
+  std::map<Place, std::vector<std::size_t>> later;
+  QRegion paintedOver;
+  std::vector<bool> shows(shapes_.size(), false);
+  for (std::size_t k = shapes_.size(); k-- > 0;) {
+    const Shape& shape = shapes_[k];
+    const QRect shown = Shown(shape.Box);
+    if ((QRegion(shown) - paintedOver).isEmpty()) continue;
+    std::vector<std::size_t>& samePlace = later[{shape.Kind, shape.Box.left(), shape.Box.top(),
+                                                 shape.Box.right(), shape.Box.bottom()}];
+    if (std::any_of(samePlace.begin(), samePlace.end(),
+                    [&](std::size_t repeat) { return shapes_[repeat] == shape; })) {
+      continue;
+    }
+    shows[k] = true;
+    samePlace.push_back(k);
+    if (shape.Kind != ShapeKind::Ellipses) paintedOver += shown;
+  }
+  KeepOnly([&](std::size_t k) { return shows[k]; });
+}
+
+void TCanvas::AskRepaint(const QRect& area) {
   if (!changed_) return;
-  if (std::any_of(told_.begin(), told_.end(), [&](const QRect& told) { return Holds(told, area); }))
+  if (std::any_of(asked_.begin(), asked_.end(),
+                  [&](const QRect& asked) { return Holds(asked, area); }))
     return;
-  told_.push_back(area);
+  asked_.push_back(area);
   changed_(area);
 }
 
 void TCanvas::SetPixelRatio(qreal ratio) {
   if (ratio == ratio_) return;
   ratio_ = ratio;
-  // Made again at the new size when it is next looked at, with every shape painted anew.
+  // Made again at the new size when it is next painted, with every shape painted anew.
   image_ = QImage();
   paintedCount_ = 0;
-  if (!shapes_.empty()) Tell(QRect(QPoint(0, 0), size_));
+  if (!shapes_.empty()) AskRepaint(QRect(QPoint(0, 0), size_));
 }
 
-const QImage& TCanvas::Image() {
+void TCanvas::PaintDrawn() {
   if (image_.isNull()) {
     image_ = QImage(qCeil(size_.width() * ratio_), qCeil(size_.height() * ratio_),
                     QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::transparent);
     image_.setDevicePixelRatio(ratio_);
   }
-  for (; paintedCount_ < shapes_.size(); ++paintedCount_) Paint(shapes_[paintedCount_]);
-  told_.clear();
-  return image_;
+  for (; paintedCount_ < shapes_.size(); ++paintedCount_) PaintShape(shapes_[paintedCount_]);
+  asked_.clear();
 }
 
-void TCanvas::Paint(const Shape& shape) {
+void TCanvas::PaintShape(const Shape& shape) {
   switch (shape.Kind) {
     case ShapeKind::Rectangle:
       PixelWriter(image_).Box(DeviceBox(shape.Box), Pen(), ToQColor(shape.Brush).rgb());

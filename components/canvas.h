@@ -27,18 +27,25 @@ struct TBrush {
 // pixel. An ellipse is drawn as token_raster.h describes, in its box's device pixels.
 //
 // From Ellipse() to the screen: the call adds its box to a list of shapes, where an ellipse that
-// continues the row of ellipses added just before it joins that row, and tells the owner that the
-// box is to be shown again. When the image is next looked at, which the form does in its paint
-// event, the shapes added since are painted into it in device pixels by PixelWriter, a row of
-// tokens line by line; the form then copies the image to the screen. The list holds what the
-// image shows, oldest first, less every shape that a later rectangle covers, since a rectangle
-// paints every pixel of its box: so a handler that draws the board for a move and once more for
-// the computer's reply has the first board painted not at all, and a new pixel ratio, which
-// makes a new image, paints the list again at the new resolution.
+// continues the row of ellipses added just before it joins that row, and asks the owner to show
+// the box again. When the image is next painted, which the form does in its paint event, the
+// shapes added since are painted into it in device pixels by PixelWriter, a row of tokens line by
+// line; the form then copies the image to the screen. The list holds what the image shows,
+// oldest first, less every shape that no longer shows:
+// - a shape that a later rectangle covers, since a rectangle paints every pixel of its box: so a
+//   handler that draws the board for a move and once more for the computer's reply has the first
+//   board painted not at all;
+// - a shape that a later one repeats, which paints the same pixels over it;
+// - a shape wholly outside the canvas;
+// - and, checked whenever the list has doubled, a shape whose pixels inside the canvas the later
+//   rectangles and text bands together paint over.
+// So a picture drawn again and again keeps one picture's shapes, whatever reaches past the
+// rectangle under it; and a new pixel ratio, which makes a new image, paints the list again at
+// the new resolution.
 class TCanvas {
  public:
-  // changed(area) is told of the box of each shape drawn, and of the whole canvas at a new ratio,
-  // unless an area told since the image was last looked at holds it.
+  // changed(area) is asked to show the box of each shape drawn again, and the whole canvas at a
+  // new ratio, unless an area asked for since the image was last painted holds it.
   TCanvas(QSize size, std::function<void(const QRect& area)> changed);
 
   TBrush Brush;
@@ -49,11 +56,18 @@ class TCanvas {
   // Text in Font with its top-left corner at (X, Y), on a band of the brush colour as wide as its
   // advance and as high as the font; nothing of it shows outside the band.
   void TextOut(int X, int Y, const QString& Text);
+  // The same, in Font narrowed as far as it takes for the band to end left of x = Right: a face
+  // wider than the one a layout was measured with keeps the text in its place.
+  void TextOutWithin(int X, int Y, int Right, const QString& Text);
 
-  // Everything drawn so far, at the current pixel ratio.
-  const QImage& Image();
+  // Paints the shapes drawn since into the image, at the current pixel ratio.
+  void PaintDrawn();
+  // What is painted so far; null until something was painted.
+  const QImage& Image() const { return image_; }
   // Nothing was drawn yet: the image would be all transparent.
   bool Blank() const { return shapes_.empty(); }
+  // How many shapes are kept, to be painted again at a new ratio.
+  std::size_t KeptShapes() const { return shapes_.size(); }
 
   qreal PixelRatio() const { return ratio_; }
   // A new ratio draws everything again at the new resolution.
@@ -77,8 +91,12 @@ class TCanvas {
     std::optional<TextRun> Run;  // text only; a font is costly to make for every token
     bool operator==(const Shape&) const = default;
   };
-  // What a text's band measures in its font, at any ratio.
+  // What a text's band measures in Font, narrowed where needed to the width it may take (0 for
+  // any), at any ratio.
   struct TextMetrics {
+    QString Text;
+    QFont Font;
+    int Width = 0;
     TextRun Run;
     QSize Band;
   };
@@ -89,11 +107,18 @@ class TCanvas {
     QImage Band;
   };
 
+  void Measure(const QString& text, int width);
+  void AddText(int X, int Y);
   void Add(Shape&& shape);
   bool JoinsLastRow(const Shape& shape) const;
   void DropCoveredBy(const QRect& box);
-  void Tell(const QRect& area);
-  void Paint(const Shape& shape);
+  void DropRepeatOf(const Shape& shape);
+  void DropHidden();
+  template <typename Keep>
+  void KeepOnly(Keep keep);
+  QRect Shown(const QRect& box) const;
+  void AskRepaint(const QRect& area);
+  void PaintShape(const Shape& shape);
   void PaintEllipses(const Shape& shape);
   void PaintText(const Shape& shape);
   QRect DeviceBox(const QRect& box) const;
@@ -105,13 +130,19 @@ class TCanvas {
   QSize size_;
   qreal ratio_ = 1;
   QImage image_;
-  // - whom to tell which area to show again, and what it was told since the image was looked at;
+  // - whom to ask to show an area again, and what it was asked since the image was painted;
   std::function<void(const QRect&)> changed_;
-  std::vector<QRect> told_;
-  // - what the image shows, oldest first, less the shapes covered by a later rectangle, of which
-  //   the first paintedCount_ are painted into the image and the others wait for Image();
+  std::vector<QRect> asked_;
+  // - what the image shows, oldest first, less the shapes that no longer show, of which the first
+  //   paintedCount_ are painted into the image and the others wait for PaintDrawn(); the first
+  //   outlastedCount_ are those that the last rectangle did not cover, among which a shape drawn
+  //   again finds its repeat; the list's length at which the shapes that no longer show are next
+  //   looked for;
   std::vector<Shape> shapes_;
   std::size_t paintedCount_ = 0;
+  std::size_t outlastedCount_ = 0;
+  std::size_t hiddenCheckAt_ = kFewestChecked;
+  static constexpr std::size_t kFewestChecked = 64;
   // - the metrics of the last text drawn and the pixels of the last text painted, for the same
   //   line drawn again and again; the pixels of each token size, made once and copied.
   TextMetrics measured_;

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -91,7 +92,25 @@ void TForm::paintEvent(QPaintEvent*) {
   painting_ = false;
   // Until something is drawn, the board's area shows the window's background alone, and the
   // image is not even made.
-  if (!canvas_->Blank()) QPainter(this).drawImage(0, 0, canvas_->Image());
+  if (!canvas_->Blank()) {
+    canvas_->PaintDrawn();
+    QPainter(this).drawImage(0, 0, canvas_->Image());
+  }
+  if (OnPaintOver) OnPaintOver();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  if (!OnKeyDown || !OnKeyDown(*event)) QWidget::keyPressEvent(event);
+}
+
+void TForm::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (OnFocusIn) OnFocusIn();
+}
+
+void TForm::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (OnFocusOut) OnFocusOut();
 }
 
 namespace {

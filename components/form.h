@@ -13,6 +13,10 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // A top-level window whose client area is a canvas. The handlers run through the application's
 // dispatch: OnCreate once the form and its controls exist, OnPaint whenever the window repaints
 // (before the canvas is shown), OnMouseDown for a press on the client area outside any control.
+// The others run as the events come: OnPaintOver after the canvas is shown, to paint over it;
+// OnKeyDown for a key pressed while the form itself has the focus or that a control let pass,
+// which returns whether it used the key; OnFocusIn and OnFocusOut as the form itself gets and
+// loses the focus.
 class TPopupMenu;
 
 class TForm : public QWidget {
@@ -35,6 +39,10 @@ class TForm : public QWidget {
   std::function<void()> OnCreate;
   std::function<void()> OnPaint;
   std::function<void(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
+  std::function<void()> OnPaintOver;
+  std::function<bool(const QKeyEvent& Key)> OnKeyDown;
+  std::function<void()> OnFocusIn;
+  std::function<void()> OnFocusOut;
 
   // Runs OnCreate and orders the focus chain by the controls' tab orders. Done once, after the
   // derived form has placed its controls.
@@ -44,6 +52,9 @@ class TForm : public QWidget {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:

@@ -41,11 +41,11 @@ windows_packages=(
 
 # Debian's emscripten brings its own clang, lld and binaryen; fonttools cuts the embedded fonts
 # down, gzip and brotli write the site's compressed copies, and the browser tests drive Debian's
-# Chromium through its DevTools protocol from Python.
+# Chromium through its DevTools protocol from Python and read its screenshots with Pillow.
 web_packages=(
   emscripten binaryen dpkg-dev perl ninja-build
   python3-fonttools gzip brotli
-  chromium python3-websocket
+  chromium python3-websocket python3-pil
   fonts-wine fonts-ipafont-gothic
 )
 

@@ -9,6 +9,8 @@ constexpr int kLeftMargin = 30;
 constexpr int kRowsWidth = 690;
 constexpr int kGrundyLineX = 30;
 constexpr int kGrundyLineY = 400;
+// The line ends clear of the board's right border, in a face wider than Tahoma narrowed to fit.
+constexpr int kGrundyLineRight = kBoardWidth - 6;
 constexpr int kGrundyLineSizes = 99;
 // Over the first row at any heap count: seven heaps put its tokens' tops at y = 42.
 constexpr int kHintTextY = 12;
@@ -48,8 +50,6 @@ void DrawTakeValues(TCanvas& canvas, const misere::GameState& state,
       DrawTakeValue(canvas, TokenCell(state, {heap, token}), values[heap][token]);
     }
   }
-  // As the tokens leave it, for the Grundy line's band.
-  canvas.Brush.Color = TColor::clWhite;
 }
 
 }  // namespace
@@ -98,21 +98,25 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
   const TColor background = canvas.Brush.Color;
   canvas.Rectangle(0, 0, kBoardWidth, kBoardHeight);
   if (marks.Hint) DrawHintRing(canvas, TokenCell(state, *marks.Hint));
+  bool tokenDrawn = false;
+  canvas.Brush.Color = TColor::clWhite;
   for (int heap = 0; heap < state.HeapCount; ++heap) {
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       const Cell cell = TokenCell(state, {heap, token});
-      canvas.Brush.Color = TColor::clWhite;
       canvas.Ellipse(cell.X1, cell.Y1, cell.X2, cell.Y2);
+      tokenDrawn = true;
     }
   }
   if (marks.Values) DrawTakeValues(canvas, state, *marks.Values);
   if (variant == misere::RuleVariant::MisereSubtraction) {
-    canvas.TextOut(kGrundyLineX, kGrundyLineY, GrundyLine(state));
+    canvas.Brush.Color = tokenDrawn ? TColor::clWhite : background;
+    canvas.TextOutWithin(kGrundyLineX, kGrundyLineY, kGrundyLineRight, GrundyLine(state));
   }
   if (!marks.HintText.isEmpty()) {
     canvas.Brush.Color = background;
     canvas.TextOut(kLeftMargin, kHintTextY, marks.HintText);
   }
+  canvas.Brush.Color = background;
 }
 
 std::optional<Token> TokenAt(const misere::GameState& state, int X, int Y) {

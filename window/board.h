@@ -44,7 +44,8 @@ struct BoardMarks {
   const misere::TakeValues* Values = nullptr;
 };
 
-// Paints the board in the brush colour the caller set; tokens are white ellipses.
+// Paints the board in the canvas's brush colour, and leaves the brush so: tokens are white
+// ellipses, and the Grundy line's band is white once a token was drawn, else the board's colour.
 void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVariant variant,
                const BoardMarks& marks = {});
 

@@ -5,24 +5,24 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "board_keyboard.h"
+#include "board_reader.h"
 #include "controls.h"
 
 namespace {
 
 const QString kBoardName = QStringLiteral("盤面");
 
-BoardKeyboard* BoardOf(QObject* window) {
-  return window->findChild<BoardKeyboard*>(QString(), Qt::FindDirectChildrenOnly);
+BoardReader* BoardOf(QObject* window) {
+  return window->findChild<BoardReader*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QWidget* WindowOf(const BoardKeyboard* board) {
+QWidget* WindowOf(const BoardReader* board) {
   return static_cast<QWidget*>(board->parent());
 }
 
 class BoardAccessible : public QAccessibleObject {
  public:
-  explicit BoardAccessible(BoardKeyboard* board) : QAccessibleObject(board) {}
+  explicit BoardAccessible(BoardReader* board) : QAccessibleObject(board) {}
 
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(Board()->parent());
@@ -65,14 +65,14 @@ class BoardAccessible : public QAccessibleObject {
   }
 
  private:
-  BoardKeyboard* Board() const { return static_cast<BoardKeyboard*>(object()); }
+  BoardReader* Board() const { return static_cast<BoardReader*>(object()); }
   QWidget* Window() const { return WindowOf(Board()); }
 };
 
 // A child of the board that no widget stands for.
 class BoardPart : public QAccessibleInterface {
  public:
-  explicit BoardPart(const BoardKeyboard& board) : board_(&board) {}
+  explicit BoardPart(const BoardReader& board) : board_(&board) {}
 
   bool isValid() const override { return !board_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -85,7 +85,7 @@ class BoardPart : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
 
  protected:
-  QPointer<const BoardKeyboard> board_;
+  QPointer<const BoardReader> board_;
   QRect Global(const QRect& area) const {
     if (!board_) return QRect();
     return QRect(WindowOf(board_)->mapToGlobal(area.topLeft()), area.size());
@@ -97,12 +97,11 @@ class BoardPart : public QAccessibleInterface {
 // changes: a reader tells the focus arriving on a new object, never one coming back to the same.
 class CursorAccessible : public BoardPart {
  public:
-  CursorAccessible(const BoardKeyboard& board, const QString& name)
-      : BoardPart(board), name_(name) {}
+  CursorAccessible(const BoardReader& board, const QString& name) : BoardPart(board), name_(name) {}
 
   QAccessibleInterface* parent() const override {
     // Qt's lookup takes the object as non-const, and only reads it.
-    return QAccessible::queryAccessibleInterface(const_cast<BoardKeyboard*>(board_.data()));
+    return QAccessible::queryAccessibleInterface(const_cast<BoardReader*>(board_.data()));
   }
 
   QString text(QAccessible::Text kind) const override {
@@ -126,7 +125,7 @@ class CursorAccessible : public BoardPart {
 // What the board last told; shown again each time it tells something.
 class NoticeAccessible : public BoardPart {
  public:
-  explicit NoticeAccessible(const BoardKeyboard& board) : BoardPart(board) {}
+  explicit NoticeAccessible(const BoardReader& board) : BoardPart(board) {}
 
   // A child of the window, beside the board: a reader counts the board's children as the tokens
   // of a list.
@@ -135,7 +134,7 @@ class NoticeAccessible : public BoardPart {
   }
 
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name && board_ ? board_->NoticeTold() : QString();
+    return kind == QAccessible::Name && board_ ? board_->Notice().Text() : QString();
   }
   QRect rect() const override { return board_ ? Global(board_->BoardRect()) : QRect(); }
   QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -181,13 +180,13 @@ class WindowAccessible : public QAccessibleWidget {
     return QAccessible::queryAccessibleInterface(BoardOf(widget()));
   }
   QAccessibleInterface* Notice() const {
-    const BoardKeyboard* board = BoardOf(widget());
-    return board ? board->NoticeInterface() : nullptr;
+    const BoardReader* board = BoardOf(widget());
+    return board ? board->Notice().Interface() : nullptr;
   }
 };
 
 QAccessibleInterface* MakeInterface(const QString& key, QObject* object) {
-  if (auto* board = qobject_cast<BoardKeyboard*>(object)) return new BoardAccessible(board);
+  if (auto* board = qobject_cast<BoardReader*>(object)) return new BoardAccessible(board);
   // A panel groups controls; Qt would make it a frame, which readers take for a window of its
   // own, one that is never active, and whose controls they then leave unspoken.
   if (key == QLatin1String("QFrame") && dynamic_cast<TPanel*>(object)) {
@@ -224,10 +223,10 @@ void InstallBoardAccessibility(QWidget& window) {
   }
 }
 
-QAccessibleInterface* NewCursorInterface(const BoardKeyboard& board, const QString& name) {
+QAccessibleInterface* NewCursorInterface(const BoardReader& board, const QString& name) {
   return new CursorAccessible(board, name);
 }
 
-QAccessibleInterface* NewNoticeInterface(const BoardKeyboard& board) {
+QAccessibleInterface* NewNoticeInterface(const BoardReader& board) {
   return new NoticeAccessible(board);
 }

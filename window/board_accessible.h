@@ -11,12 +11,12 @@
 
 class QAccessibleInterface;
 class QWidget;
-class BoardKeyboard;
+class BoardReader;
 
 // Lets Qt find the board's object and the window that holds it; window holds the board already.
 void InstallBoardAccessibility(QWidget& window);
 
-// The token under the cursor and the notice. They are no widgets: the board registers them with
-// Qt and deletes them again.
-QAccessibleInterface* NewCursorInterface(const BoardKeyboard& board, const QString& name);
-QAccessibleInterface* NewNoticeInterface(const BoardKeyboard& board);
+// The token under the cursor and the notice. They are no widgets: the board's reader and its
+// notice register them with Qt and delete them again.
+QAccessibleInterface* NewCursorInterface(const BoardReader& board, const QString& name);
+QAccessibleInterface* NewNoticeInterface(const BoardReader& board);

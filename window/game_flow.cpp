@@ -7,6 +7,7 @@
 
 #include "board.h"
 #include "board_keyboard.h"
+#include "board_reader.h"
 #include "computer_level.h"
 #include "conversions.h"
 #include "dialogs.h"
@@ -43,7 +44,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormPaint() {
-  if (Game.Playing) ShowBoard(TColor::clYellow);
+  if (Game.Playing) DrawBoardIn(TColor::clYellow);
 }
 
 std::optional<std::array<bool, misere::kMaxRemoval + 1>> TForm1::ReadSubtractionSet() const {
@@ -81,11 +82,12 @@ void TForm1::Button2Click() {
   Game.Heaps = Game.InitialHeaps;
   if (variant == misere::RuleVariant::MisereSubtraction) Game.SubtractionSet = *subtractionSet;
   misere::BuildGrundyTable(Game, variant);
-  ShowBoard(TColor::clWhite);
+  DrawBoardIn(TColor::clWhite);
+  BoardChanged();
   Label2->SetCaption(QString());
   Game.Playing = false;
   StartHistory();
-  Tell({BoardTold()});
+  Announce({BoardTold()});
 }
 
 void TForm1::Button1Click() {
@@ -102,12 +104,12 @@ void TForm1::Button1Click() {
   Game.Playing = true;
   Game.Turn = 0;
   StartHistory();
-  ShowBoard(TColor::clYellow);
+  BoardChanged();
   ShowPositionValue();
 
   const QStringList told{QStringLiteral("ゲーム開始 ") + BoardTold()};
   if (Mode() == PlayerMode::HumanSecond) return ComputerMoves(told);
-  Tell(told + QStringList{PositionValueTold()});
+  Announce(told + QStringList{PositionValueTold()});
 }
 
 void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -120,17 +122,17 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
   if (Variant() == misere::RuleVariant::MisereSubtraction &&
       !misere::IsLegalRemoval(Game, token->Heap, token->Index)) {
     if (misere::IsGameOver(Game, Variant())) return;
-    return Tell({RefusalTold(token->Heap, taken)});
+    return Announce({RefusalTold(token->Heap, taken)});
   }
 
   QStringList told{MoveTold(HumanMover(), token->Heap, taken)};
   stepBefore_ = CurrentPosition();
   ForgetHint();
   Game.Heaps[token->Heap] = token->Index;
-  ShowBoard(TColor::clYellow);
+  BoardChanged();
   if (misere::IsGameOver(Game, Variant())) {
     RecordStep(told);
-    Tell(told);
+    Announce(told);
     // Whoever took the last token loses.
     if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(*this, kHumanLoses);
     return ShowMessage(*this, Game.Turn == 0 ? kSecondPlayerWins : kFirstPlayerWins);
@@ -140,7 +142,7 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
   if (Mode() == PlayerMode::TwoPlayers) {
     ShowPositionValue();
     RecordStep(told);
-    return Tell(told + QStringList{PositionValueTold()});
+    return Announce(told + QStringList{PositionValueTold()});
   }
   ComputerMoves(told);
 }
@@ -150,28 +152,32 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
 void TForm1::ComputerMoves(QStringList told) {
   const auto before = Game.Heaps;
   const auto move = misere::MakeComputerMove(Game, Variant(), level_, random_);
-  if (!move) return Tell(told);
+  if (!move) return Announce(told);
   told << MoveTold(kComputer, move->Heap, before.at(move->Heap) - move->NewSize);
-  ShowBoard(TColor::clYellow);
+  BoardChanged();
   if (misere::IsGameOver(Game, Variant())) {
     RecordStep(told);
-    Tell(told);
+    Announce(told);
     return ShowMessage(*this, kComputerLoses);
   }
   Game.Turn = 1 - Game.Turn;
   ShowPositionValue();
   RecordStep(told);
-  Tell(told + QStringList{PositionValueTold()});
+  Announce(told + QStringList{PositionValueTold()});
 }
 
-void TForm1::ShowBoard(TColor background) {
+void TForm1::DrawBoardIn(TColor background) {
   Canvas()->Brush.Color = background;
   // The teaching aids mark the board of a game, never the preview.
   DrawBoard(*Canvas(), Game, Variant(), background == TColor::clYellow ? Marks() : BoardMarks{});
+}
+
+void TForm1::BoardChanged() {
+  update(reader_->BoardRect());
   // A screen reader cannot see the tokens; the window's description tells it the heaps.
   const QString heaps = HeapsText(Game);
   if (accessibleDescription() != heaps) setAccessibleDescription(heaps);
-  keyboard_->BoardDrawn();
+  keyboard_->HeapsChanged();
 }
 
 void TForm1::ShowPositionValue() {
@@ -187,9 +193,9 @@ QString TForm1::HumanMover() const {
   return Game.Turn == 0 ? kFirstPlayer : kSecondPlayer;
 }
 
-// As the value label is heard: its name, then the number it shows.
+// As the value label is heard: its name, then the position's value.
 QString TForm1::PositionValueTold() const {
-  return Label2->accessibleName();
+  return kPositionValueName + u' ' + QString::number(misere::PositionValue(Game));
 }
 
 QString TForm1::RefusalTold(int heap, int taken) const {
@@ -203,7 +209,6 @@ QString TForm1::RefusalTold(int heap, int taken) const {
       .arg(allowed.join(u' '));
 }
 
-// Each part is a sentence.
-void TForm1::Tell(const QStringList& told) {
-  keyboard_->Notify(told.join(QStringLiteral("。")));
+void TForm1::Announce(const QStringList& told) {
+  reader_->Announce(told.join(QStringLiteral("。")));
 }

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "board_focus_frame.h"
 #include "board_keyboard.h"
+#include "board_reader.h"
 #include "game_identity.h"
+#include "rules.h"
 #include "window_size.h"
 
 namespace {
@@ -63,6 +66,7 @@ static_assert(kHeapSizeEdits.size() == misere::kMaxHeaps);
 }  // namespace
 
 const TFont kWindowFont{QStringLiteral("Tahoma"), -11, kWindowFallbacks};
+const QString kPositionValueName = QStringLiteral("局面の値");
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   SetCaption(QString::fromUtf8(kGameCaption));
@@ -71,12 +75,19 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   PlacePanel1Controls();
   PlacePanel2Controls();
   NameForScreenReaders();
-  keyboard_ = new BoardKeyboard(*this, Game, [this] { return Variant(); });
+  const auto gameOn = [this] { return GameOn(); };
+  focusFrame_ = new BoardFocusFrame(*this, Game, boardCursor_, gameOn);
+  reader_ = new BoardReader(*this, Game, boardCursor_, gameOn);
+  keyboard_ = new BoardKeyboard(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn);
   PlacePopupMenu();
   CentreOnScreen();
 
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { FormPaint(); };
+  OnPaintOver = [this] { focusFrame_->Paint(); };
+  OnKeyDown = [this](const QKeyEvent& key) { return keyboard_->KeyPressed(key); };
+  OnFocusIn = [this] { keyboard_->FocusIn(); };
+  OnFocusOut = [this] { keyboard_->FocusOut(); };
   OnMouseDown = [this](TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     FormMouseDown(Button, Shift, X, Y);
   };
@@ -144,13 +155,17 @@ void TForm1::NameForScreenReaders() {
   for (int heap = 0; heap < misere::kMaxHeaps; ++heap) {
     HeapSizeEdit(heap)->setAccessibleName(QStringLiteral("山%1の大きさ").arg(heap + 1));
   }
-  Label2->SetSpokenName(QStringLiteral("局面の値"));
+  Label2->SetSpokenName(kPositionValueName);
   Label2->setAccessibleDescription(QStringLiteral("各山のグランディ数のニム和"));
 }
 
 misere::RuleVariant TForm1::Variant() const {
   return RadioButton5->Checked() ? misere::RuleVariant::MisereNim
                                  : misere::RuleVariant::MisereSubtraction;
+}
+
+bool TForm1::GameOn() const {
+  return Game.Playing && !misere::IsGameOver(Game, Variant());
 }
 
 PlayerMode TForm1::Mode() const {

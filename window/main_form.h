@@ -7,6 +7,7 @@
 
 #include "analysis.h"
 #include "board.h"
+#include "board_cursor.h"
 #include "computer_level.h"
 #include "controls.h"
 #include "form.h"
@@ -14,13 +15,17 @@
 #include "move_history.h"
 #include "popup_menu.h"
 
+class BoardFocusFrame;
 class BoardKeyboard;
+class BoardReader;
 class QAction;
 
 enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
 
 // The font of the window, of every control that sets none of its own and of the board's text.
 extern const TFont kWindowFont;
+// What screen readers call the value label, and the position's value in what they are told.
+extern const QString kPositionValueName;
 
 // The game's one window: the board on the left and above, the set-up controls in two panels, and
 // the one game state. The controls are declared in the order the form lists them.
@@ -99,10 +104,17 @@ class TForm1 : public TForm {
 
   misere::RuleVariant Variant() const;
   PlayerMode Mode() const;
+  // Tokens can be taken now: a game was started and still has a legal move.
+  bool GameOn() const;
 
   // The subtraction set ticked in the check boxes; none when no box is ticked.
   std::optional<std::array<bool, misere::kMaxRemoval + 1>> ReadSubtractionSet() const;
-  void ShowBoard(TColor background);
+  // Draws the board on the window's canvas: the preview at SET, and the game's board whenever
+  // the window paints.
+  void DrawBoardIn(TColor background);
+  // After the heaps changed, or the marks on them: the window shows the board again at its next
+  // paint, and screen readers and the keyboard's cursor follow the new heaps at once.
+  void BoardChanged();
   void ShowPositionValue();
   // The computer's reply; told holds what the notice says before it.
   void ComputerMoves(QStringList told);
@@ -111,7 +123,8 @@ class TForm1 : public TForm {
   QString BoardTold() const;
   QString PositionValueTold() const;
   QString RefusalTold(int heap, int taken) const;
-  void Tell(const QStringList& told);
+  // Tells screen readers what just happened, one sentence a part.
+  void Announce(const QStringList& told);
 
   // The teaching aids' side of the game flow.
   MoveHistory::Position CurrentPosition() const;
@@ -120,13 +133,18 @@ class TForm1 : public TForm {
   void StartHistory();
   void GoTo(const MoveHistory::Step& step, const QString& done);
   void ShowHistoryItems();
-  void RepaintBoard();
   void ForgetHint();
   BoardMarks Marks();
   QString TakeValueTold(Token at) const;
   QString PeriodTold() const;
 
-  // Moves on the board from the keyboard, and what screen readers hear of the board.
+  // The board's token that the keyboard points at; the frame that marks it; what screen readers
+  // meet of the board, where Qt's accessibility finds it among the window's children; and the
+  // play from the keyboard that moves the cursor and takes. The window owns the three as its
+  // children.
+  BoardCursor boardCursor_;
+  BoardFocusFrame* focusFrame_ = nullptr;
+  BoardReader* reader_ = nullptr;
   BoardKeyboard* keyboard_ = nullptr;
 
   MoveHistory history_;

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "board_keyboard.h"
+#include "board_reader.h"
 #include "grundy_period.h"
 #include "main_form.h"
 #include "rules.h"
@@ -82,49 +83,49 @@ void TForm1::PlacePopupMenu() {
   // Letters are the board's alone: every other control takes them as its own.
   keyboard_->AddKey(Qt::Key_H, [this] { HintClick(); });
   keyboard_->AddKey(Qt::Key_V, [this] { ValuesClick(); });
-  keyboard_->SetCursorNote([this](Token at) { return TakeValueTold(at); });
+  reader_->SetCursorNote([this](Token at) { return TakeValueTold(at); });
 }
 
 void TForm1::UndoClick() {
   const auto step = history_.Undo(CurrentPosition());
-  if (!step) return Tell({kNothingToUndo});
+  if (!step) return Announce({kNothingToUndo});
   GoTo(*step, kUndone);
 }
 
 void TForm1::RedoClick() {
   const auto step = history_.Redo(CurrentPosition());
-  if (!step) return Tell({kNothingToRedo});
+  if (!step) return Announce({kNothingToRedo});
   GoTo(*step, kRedone);
 }
 
 void TForm1::HintClick() {
   const misere::RuleVariant variant = Variant();
   const auto move = misere::HintMove(Game, variant);
-  if (!Game.Playing || !move) return Tell({kHintOnlyInAGame});
+  if (!Game.Playing || !move) return Announce({kHintOnlyInAGame});
   const Token token{move->Heap, move->NewSize};
   const int taken = Game.Heaps[move->Heap] - move->NewSize;
   hint_ = token;
   hintTold_ = HintTold(HumanMover(), move->Heap, taken, misere::PlayerToMoveWins(Game, variant));
-  RepaintBoard();
+  BoardChanged();
   keyboard_->PutCursor(token);
-  Tell({hintTold_});
+  Announce({hintTold_});
 }
 
 void TForm1::ValuesClick() {
   valuesShown_ = !valuesShown_;
   valuesItem_->setChecked(valuesShown_);
-  if (Game.Playing) RepaintBoard();
-  Tell({valuesShown_ ? kValuesShown : kValuesHidden});
+  if (Game.Playing) BoardChanged();
+  Announce({valuesShown_ ? kValuesShown : kValuesHidden});
 }
 
 void TForm1::PeriodClick() {
-  Tell({PeriodTold()});
+  Announce({PeriodTold()});
 }
 
 void TForm1::LevelClick(misere::ComputerLevel level) {
   level_ = level;
   for (const Level& each : kLevels) {
-    if (each.Value == level) Tell({each.Caption});
+    if (each.Value == level) Announce({each.Caption});
   }
 }
 
@@ -152,11 +153,11 @@ void TForm1::GoTo(const MoveHistory::Step& step, const QString& done) {
   Game.Heaps = step.To.Heaps;
   Game.Turn = step.To.Turn;
   Label2->SetCaption(step.To.Value);
-  ShowBoard(TColor::clYellow);
+  BoardChanged();
   ShowHistoryItems();
   QStringList told = QStringList{done} + step.Moves + QStringList{BoardTold()};
   if (!step.To.Value.isEmpty()) told << PositionValueTold();
-  Tell(told);
+  Announce(told);
 }
 
 // Disabled items keep their shortcuts from acting, which then say nothing to a screen reader;
@@ -165,13 +166,6 @@ void TForm1::ShowHistoryItems() {
   if (!undoItem_) return;
   undoItem_->setText(history_.CanUndo() ? kUndo : kUndo + QStringLiteral(" (なし)"));
   redoItem_->setText(history_.CanRedo() ? kRedo : kRedo + QStringLiteral(" (なし)"));
-}
-
-// The heaps stay as they are: the board's next paint draws the marks, and screen readers are told
-// what the cursor's token now says.
-void TForm1::RepaintBoard() {
-  update(keyboard_->BoardRect());
-  keyboard_->BoardDrawn();
 }
 
 void TForm1::ForgetHint() {

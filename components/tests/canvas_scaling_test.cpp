@@ -52,6 +52,12 @@ std::vector<Step> RandomDrawing(quint32 seed, int count) {
   return steps;
 }
 
+// The canvas's image with everything drawn so far painted into it.
+const QImage& ImageNow(TCanvas& canvas) {
+  canvas.PaintDrawn();
+  return canvas.Image();
+}
+
 QImage Plain(const QImage& image) {
   QImage copy = image.convertToFormat(QImage::Format_ARGB32);
   copy.setDevicePixelRatio(1);
@@ -87,7 +93,7 @@ class CanvasScalingTest : public QObject {
     QRandomGenerator when(seed);
     for (std::size_t k = 0; k < drawing.size(); ++k) {
       drawing[k](eager);
-      eager.Image();
+      ImageNow(eager);
       drawing[k](lazy);
       // Repeat the last few shapes now and then: nothing changes by drawing them again.
       if (when.bounded(10) == 0) {
@@ -96,10 +102,10 @@ class CanvasScalingTest : public QObject {
         }
       }
       if (when.bounded(25) == 0) {
-        QCOMPARE(Plain(lazy.Image()), Plain(eager.Image()));
+        QCOMPARE(Plain(ImageNow(lazy)), Plain(ImageNow(eager)));
       }
     }
-    QCOMPARE(Plain(lazy.Image()), Plain(eager.Image()));
+    QCOMPARE(Plain(ImageNow(lazy)), Plain(ImageNow(eager)));
   }
 
   // A new ratio draws everything again at the new resolution: the same image as a canvas that
@@ -119,16 +125,16 @@ class CanvasScalingTest : public QObject {
     TCanvas moved(kSize, {});
     moved.SetPixelRatio(from);
     for (const Step& step : drawing) step(moved);
-    moved.Image();
+    ImageNow(moved);
     moved.SetPixelRatio(to);
 
     TCanvas native(kSize, {});
     native.SetPixelRatio(to);
     for (const Step& step : drawing) step(native);
 
-    QCOMPARE(moved.Image().size(), QSize(qCeil(kSize.width() * to), qCeil(kSize.height() * to)));
-    QCOMPARE(moved.Image().devicePixelRatio(), to);
-    QCOMPARE(Plain(moved.Image()), Plain(native.Image()));
+    QCOMPARE(ImageNow(moved).size(), QSize(qCeil(kSize.width() * to), qCeil(kSize.height() * to)));
+    QCOMPARE(ImageNow(moved).devicePixelRatio(), to);
+    QCOMPARE(Plain(ImageNow(moved)), Plain(ImageNow(native)));
   }
 
   // The canvas tells its owner which area to show again: at the first shape drawn, at a shape
@@ -148,7 +154,7 @@ class CanvasScalingTest : public QObject {
     QVERIFY(told.back().contains(QRect(100, 70, 20, 20)));
 
     // Exactly the shape's box: an ellipse paints nothing outside it.
-    canvas.Image();
+    ImageNow(canvas);
     canvas.Ellipse(10, 10, 30, 30);
     QCOMPARE(told.size(), std::size_t{3});
     QCOMPARE(told.back(), QRect(10, 10, 20, 20));

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QTest>
+#include <QtMath>
 
 #include "colors.h"
 #include "form.h"
@@ -12,6 +13,12 @@ namespace {
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
+
+// The canvas's image with everything drawn so far painted into it.
+const QImage& PaintedNow(TCanvas& canvas) {
+  canvas.PaintDrawn();
+  return canvas.Image();
+}
 
 bool Painted(const QImage& image, int x, int y) {
   return qAlpha(image.pixel(x, y)) != 0;
@@ -37,8 +44,8 @@ class Canvas : public QObject {
  private slots:
   void canvasHasTheClientSizeAndStartsBlank() {
     TForm form(120, 90);
-    QCOMPARE(form.Canvas()->Image().size(), QSize(120, 90));
-    QVERIFY(PaintedBox(form.Canvas()->Image()).isEmpty());
+    QCOMPARE(PaintedNow(*form.Canvas()).size(), QSize(120, 90));
+    QVERIFY(PaintedBox(PaintedNow(*form.Canvas())).isEmpty());
   }
 
   // A rectangle (X1, Y1, X2, Y2) covers exactly X1..X2-1 by Y1..Y2-1: a black one-pixel outline
@@ -61,7 +68,7 @@ class Canvas : public QObject {
     const int x1 = corners.left(), y1 = corners.top(), x2 = corners.right(), y2 = corners.bottom();
     canvas.Rectangle(x1, y1, x2, y2);
 
-    const QImage& image = canvas.Image();
+    const QImage& image = PaintedNow(canvas);
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
         const bool inside = x >= x1 && x < x2 && y >= y1 && y < y2;
@@ -93,7 +100,7 @@ class Canvas : public QObject {
     const int x1 = corners.left(), y1 = corners.top(), x2 = corners.right(), y2 = corners.bottom();
     canvas.Ellipse(x1, y1, x2, y2);
 
-    const QImage& image = canvas.Image();
+    const QImage& image = PaintedNow(canvas);
     QCOMPARE(PaintedBox(image), QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
     const int midX = (x1 + x2 - 1) / 2, midY = (y1 + y2 - 1) / 2;
     QCOMPARE(image.pixel(midX, midY), kYellow);
@@ -119,7 +126,7 @@ class Canvas : public QObject {
 
     const QFontMetrics metrics(canvas.Font);
     const QRect band(12, 9, metrics.horizontalAdvance(text), metrics.height());
-    const QImage& image = canvas.Image();
+    const QImage& image = PaintedNow(canvas);
     QCOMPARE(PaintedBox(image), band);
     int yellow = 0, ink = 0;
     const QRgb textColour = ToQColor(TColor::clWindowText).rgb();
@@ -135,6 +142,87 @@ class Canvas : public QObject {
     QCOMPARE(image.pixel(band.bottomRight()), kYellow);
     QVERIFY(ink > 0);
     QVERIFY(yellow > ink);
+  }
+
+  // A picture drawn again and again, as the board is at every paint, keeps one picture's shapes:
+  // a text band and an ellipse that reach past the rectangle under them, and a shape wholly
+  // outside the canvas, which shows nowhere.
+  void drawingAgainKeepsOnePicture() {
+    const auto draw = [](TCanvas& canvas) {
+      canvas.Brush.Color = TColor::clYellow;
+      canvas.Rectangle(0, 0, 100, 60);
+      canvas.Brush.Color = TColor::clWhite;
+      canvas.Ellipse(90, 10, 130, 30);
+      canvas.TextOut(80, 40, QStringLiteral("0.01102 13021"));
+      canvas.Ellipse(400, 10, 420, 30);
+    };
+    TCanvas once(QSize(200, 60), {});
+    draw(once);
+    TCanvas again(QSize(200, 60), {});
+    draw(again);
+    PaintedNow(again);
+    const std::size_t kept = again.KeptShapes();
+    for (int time = 0; time < 200; ++time) {
+      draw(again);
+      if (time % 3 == 0) PaintedNow(again);
+    }
+    QCOMPARE(again.KeptShapes(), kept);
+    QCOMPARE(PaintedNow(again), PaintedNow(once));
+    QCOMPARE(kept, std::size_t{3});
+  }
+
+  // An ellipse that continues a row already painted is painted too.
+  void ellipseBesideAPaintedRowIsPainted() {
+    TCanvas stepwise(QSize(60, 40), {});
+    TCanvas together(QSize(60, 40), {});
+    stepwise.Ellipse(10, 10, 30, 30);
+    PaintedNow(stepwise);
+    for (TCanvas* canvas : {&stepwise, &together}) {
+      if (canvas == &together) canvas->Ellipse(10, 10, 30, 30);
+      canvas->Ellipse(30, 10, 50, 30);
+    }
+    QCOMPARE(PaintedNow(stepwise), PaintedNow(together));
+  }
+
+  // At a fractional ratio a text's glyphs fall on the device's pixels by its place, and a font
+  // of another size measures another band: each text shows as it would on a canvas of its own.
+  void eachTextShowsAsOnItsOwn_data() {
+    QTest::addColumn<int>("firstSize");
+    QTest::addColumn<QPoint>("first");
+    QTest::newRow("the same text elsewhere") << 12 << QPoint(0, 0);
+    QTest::newRow("the same text in a smaller font") << 8 << QPoint(1, 20);
+  }
+  void eachTextShowsAsOnItsOwn() {
+    QFETCH(int, firstSize);
+    QFETCH(QPoint, first);
+    const QString text = QStringLiteral("0.01102 13021");
+    const QPoint second(1, 20);
+    const auto write = [&](TCanvas& canvas, int size, QPoint at) {
+      canvas.Font.setPixelSize(size);
+      canvas.TextOut(at.x(), at.y(), text);
+    };
+    TCanvas both(QSize(120, 40), {});
+    TCanvas alone(QSize(120, 40), {});
+    for (TCanvas* canvas : {&both, &alone}) canvas->SetPixelRatio(1.25);
+    write(both, firstSize, first);
+    PaintedNow(both);
+    write(both, 12, second);
+    write(alone, 12, second);
+    const QRect below(0, qCeil(second.y() * 1.25), PaintedNow(both).width(), 20);
+    QCOMPARE(PaintedNow(both).copy(below), PaintedNow(alone).copy(below));
+  }
+
+  // Outside its token a cell keeps what lay under it, wherever along the row that is.
+  void tokensKeepWhatLiesOutsideThem() {
+    TCanvas canvas(QSize(140, 30), {});
+    canvas.Brush.Color = TColor::clWhite;
+    canvas.Rectangle(0, 0, 140, 30);
+    canvas.Brush.Color = TColor::clYellow;
+    canvas.Rectangle(70, 5, 76, 11);  // in the top-left corner of the fourth cell
+    canvas.Brush.Color = TColor::clWhite;
+    for (int left = 10; left < 130; left += 20) canvas.Ellipse(left, 5, left + 20, 25);
+    QCOMPARE(PaintedNow(canvas).pixel(71, 6), kYellow);
+    QCOMPARE(PaintedNow(canvas).pixel(11, 6), kWhite);
   }
 
   // What is drawn stays on the canvas and is what the form shows.

@@ -18,7 +18,8 @@ import time
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 # Orca echoes each key as it is pressed; the echo is no part of what the game says.
 KEY_ECHO = re.compile(r"^(tab|space|return|left shift|left|right|up|down|home|end|\d+) $")
-# How long Orca may take to speak, and how long it must stay silent before a step is over.
+# How long Orca may take to speak, and how long it must stay silent before a step is over. A step
+# that must not say something listens as long as Orca may take to say it.
 SPEAK_WITHIN = 6.0
 QUIET_FOR = 0.4
 
@@ -60,12 +61,12 @@ class Orca:
         return spoken
 
     def skip(self):
-        """Forgets what was spoken so far."""
-        self._read()
+        """What was spoken since it was last read, which no step listens to any more."""
+        return self._read()
 
-    def listen(self, expected, within=SPEAK_WITHIN, ordered=True):
+    def listen(self, expected, within=SPEAK_WITHIN, ordered=True, quiet=QUIET_FOR):
         """What Orca speaks from now until every phrase of expected was spoken, in order, and
-        then it fell silent; or until within seconds passed."""
+        then it stayed silent for quiet seconds; or until within seconds passed."""
         spoken = []
         deadline = time.monotonic() + within
         last_new = time.monotonic()
@@ -76,7 +77,7 @@ class Orca:
                 last_new = time.monotonic()
             done = heard(expected, spoken, ordered)
             now = time.monotonic()
-            if done and now - last_new >= QUIET_FOR:
+            if done and now - last_new >= quiet:
                 return spoken
             if now > deadline:
                 return spoken
@@ -110,6 +111,8 @@ class Game:
         self.process = subprocess.Popen([game], stdout=self.output, stderr=subprocess.STDOUT)
         self.steps = 0
         self.table = []
+        # The last step's name and what it must not say, which Orca may still say late.
+        self.previous = None
 
     def stop(self):
         self.process.terminate()
@@ -134,11 +137,18 @@ class Game:
         expected, forbidden, once = ([as_heard(phrase) for phrase in phrases]
                                      for phrases in (expected, forbidden, once))
         if not since_start:
-            self.orca.skip()
+            self.late(self.orca.skip())
         self.keys(*keys)
-        within = within if expected else 1.0
-        spoken = self.orca.listen(expected, within, ordered)
+        if expected:
+            spoken = self.orca.listen(expected, within, ordered)
+        elif forbidden:
+            # Nothing is due, so nothing ends the step early: it listens all the while Orca may
+            # take to say what it must not.
+            spoken = self.orca.listen([], SPEAK_WITHIN, quiet=SPEAK_WITHIN)
+        else:
+            spoken = self.orca.listen([], 1.0)
         said = joined(spoken)
+        self.previous = (f"{what} [{' '.join(keys)}]", forbidden)
         problems = []
         if not heard(expected, spoken, ordered):
             order = "in this order" if ordered else "in any order"
@@ -154,6 +164,17 @@ class Game:
             self.failures.append(f"{what} [{' '.join(keys)}]: " + "; ".join(problems)
                                  + f"\n    Orca said: {said or '(nothing)'}")
         return spoken
+
+    def late(self, spoken):
+        """What Orca said after the last step stopped listening still counts against it."""
+        if not self.previous or not spoken:
+            return
+        step, forbidden = self.previous
+        said = joined(spoken)
+        for phrase in forbidden:
+            if phrase in said:
+                self.failures.append(f"{step}: expected no {phrase!r}, heard late\n"
+                                     f"    Orca said after the step: {said}")
 
 
 def board_in_tree(failures):

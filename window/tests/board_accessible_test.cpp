@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "board_keyboard.h"
+#include "board_reader.h"
 #include "keyboard_player.h"
 #include "test_classes.h"
 #include "window_fixture.h"
@@ -120,18 +120,13 @@ class BoardAccessible : public QObject {
     QCOMPARE(listener.Board(QAccessible::DescriptionChanged), QStringList());
 
     listener.events.clear();
-    p.Press(Qt::Key_Return);  // takes heap 3 whole: 4 0 0, and the computer replies
+    // Takes heap 3 whole: 4 0 0. The computer, with one heap larger than 1 and no heap of 1,
+    // leaves one token: 1 0 0.
+    p.Press(Qt::Key_Return);
     QCOMPARE(p.boxes.TakeTexts(), QStringList());
-    const QStringList described = listener.Board(QAccessible::DescriptionChanged);
-    QCOMPARE(described.size(), 2);
-    QCOMPARE(described[0], "4 0 0");
-    QCOMPARE(described[1], p.Heard(QAccessible::Description));
-    QVERIFY(described[1] != described[0]);
-    // The cursor went to the nearest heap with tokens, the only one left.
-    const auto at = p.Cursor();
-    QVERIFY(at);
-    QCOMPARE(at->Heap, 1);
-    QCOMPARE(listener.Board(QAccessible::ValueChanged).last(), p.Heard(QAccessible::Value));
+    QCOMPARE(listener.Board(QAccessible::DescriptionChanged), (QStringList{"4 0 0", "1 0 0"}));
+    // The cursor went to the nearest heap with tokens, the only one left, onto its last token.
+    QCOMPARE(listener.Board(QAccessible::ValueChanged).last(), CursorAt(1, 1, 1));
   }
 };
 

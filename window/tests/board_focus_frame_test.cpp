@@ -1,10 +1,12 @@
 // The board's focus frame: drawn round the cursor's token only while the board has the keyboard's
-// focus, never on the board's own image, and gone without a trace when the focus leaves. A click
+// focus, never on the board's own image, and gone without a trace when the focus leaves, as the
+// screen shows it: the frame's old place must be among the areas the window repaints. A click
 // never moves the focus to the board or anywhere else.
 
 #include <QTest>
 
 #include "keyboard_player.h"
+#include "screen_image.h"
 #include "test_classes.h"
 #include "window_fixture.h"
 
@@ -22,8 +24,9 @@ QRect Difference(const QImage& a, const QImage& b) {
   return changed;
 }
 
+// What the screen shows: only what the window asked to repaint is painted again.
 QImage Screen(const KeyboardPlayer& p) {
-  return p.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return ScreenImage(*p.form);
 }
 
 // The token's cell as the board's geometry gives it, with room for a frame drawn round it.
@@ -43,7 +46,7 @@ TokenRef CursorToken(const KeyboardPlayer& p) {
 
 }  // namespace
 
-class BoardFocusFrame : public QObject {
+class BoardFocusFrameTest : public QObject {
   Q_OBJECT
  private slots:
   // The frame lies round the cursor's cell and moves with it; the board's image never shows it,
@@ -69,9 +72,17 @@ class BoardFocusFrame : public QObject {
 
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Home}) {
       p.Press(key);
-      framed = Difference(unfocused, Screen(p));
+      const QImage shown = Screen(p);
+      framed = Difference(unfocused, shown);
       QVERIFY(!framed.isNull());
-      QVERIFY(AroundCell(p.form->Game, CursorToken(p)).contains(framed));
+      QVERIFY2(AroundCell(p.form->Game, CursorToken(p)).contains(framed),
+               qPrintable(QStringLiteral("frames within %1,%2 %3x%4")
+                              .arg(framed.x())
+                              .arg(framed.y())
+                              .arg(framed.width())
+                              .arg(framed.height())));
+      // What the screen shows is what painting the whole window anew shows.
+      QCOMPARE(shown, p.form->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
     QCOMPARE(p.Heard(QAccessible::Value), CursorAt(3, 1, 5));
     QCOMPARE(p.form->Canvas()->Image(), board);
@@ -146,5 +157,5 @@ class BoardFocusFrame : public QObject {
   }
 };
 
-REGISTER_TEST_CLASS(BoardFocusFrame);
+REGISTER_TEST_CLASS(BoardFocusFrameTest);
 #include "board_focus_frame_test.moc"

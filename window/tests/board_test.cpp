@@ -256,7 +256,8 @@ class BoardTest : public QObject {
     TCanvas& canvas = *w.form->Canvas();
     canvas.Brush.Color = TColor::clWindowText;
     canvas.Rectangle(0, 0, kBoardWidth, kBoardHeight);
-    QCOMPARE(w.Pixel(400, 30), kBlack);
+    canvas.PaintDrawn();
+    QCOMPARE(canvas.Image().pixelColor(400, 30), kBlack);
 
     w.form->repaint();
     if (play) {

@@ -290,7 +290,7 @@ class GameFlowTest : public QObject {
     QCOMPARE(w.HeapText(), "20 6 14 5 17");
     const misere::GameState state = w.form->Game;
     const QString label = w.Label();
-    const QImage board = w.form->Canvas()->Image();
+    const QImage board = w.BoardImage();
 
     if (!count.isNull()) w.Type(w.form->Edit1, count);
     for (int heap = 0; heap < sizes.size(); ++heap) w.Type(w.SizeEdit(heap), sizes[heap]);
@@ -305,7 +305,7 @@ class GameFlowTest : public QObject {
 
     QCOMPARE(w.form->Game, state);
     QCOMPARE(w.Label(), label);
-    QCOMPARE(w.form->Canvas()->Image(), board);
+    QCOMPARE(w.BoardImage(), board);
 
     // The game goes on by the old set-up and set.
     QCOMPARE(w.ClickToken({2, 12}), kNone);
@@ -335,13 +335,13 @@ class GameFlowTest : public QObject {
     }
     const misere::GameState state = w.form->Game;
     const QString label = w.Label();
-    const QImage board = w.form->Canvas()->Image();
+    const QImage board = w.BoardImage();
 
     QVERIFY(w.Tick({}));
     QCOMPARE(w.Play(), QStringList{kNoCheckBox});
     QCOMPARE(w.form->Game, state);
     QCOMPARE(w.Label(), label);
-    QCOMPARE(w.form->Canvas()->Image(), board);
+    QCOMPARE(w.BoardImage(), board);
 
     // Clicks still follow the old set {2,5,6}, or are ignored when no game was started.
     QCOMPARE(w.ClickToken({0, 17}), kNone);

@@ -12,9 +12,10 @@ namespace {
 
 // The colour covering most of a stretch of the line's band; the digits cover less than half.
 QColor BandColour(const Window& w) {
+  const QImage board = w.BoardImage();
   QHash<QRgb, int> counts;
   for (int x = 30; x < 230; ++x) {
-    for (int y = 400; y < 410; ++y) ++counts[w.Pixel(x, y).rgb()];
+    for (int y = 400; y < 410; ++y) ++counts[board.pixel(x, y)];
   }
   QRgb most = 0;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {

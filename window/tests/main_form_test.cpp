@@ -221,6 +221,7 @@ class MainForm : public QObject {
     auto form = ShownForm();
     QVERIFY(form);
     QCOMPARE(form->size(), QSize(850, 500));
+    form->Canvas()->PaintDrawn();
     QCOMPARE(form->Canvas()->Image().size(), QSize(850, 500));
     QVERIFY(form->windowTitle().contains(QStringLiteral("ver.1.0")));
     QCOMPARE(form->font().pixelSize(), kWindowFontPixels);

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "board_keyboard.h"
+#include "board_reader.h"
 
 struct ReaderEvent {
   QAccessible::Event Kind;

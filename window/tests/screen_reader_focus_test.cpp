@@ -4,11 +4,13 @@
 // ended with tokens left, no token is told and the keys do nothing; keys on the other controls
 // never reach the board.
 
+#include <QAccessibleWidget>
 #include <QSet>
 #include <QTest>
 #include <map>
+#include <utility>
 
-#include "board_keyboard.h"
+#include "board_reader.h"
 #include "keyboard_player.h"
 #include "reader_events.h"
 #include "test_classes.h"
@@ -238,17 +240,51 @@ class ScreenReaderFocus : public QObject {
                             .arg(frame.height())));
   }
 
-  // Pinned: the board is visible and showing while the window is shown, and only then.
-  void boardIsShownWithTheWindow() {
+  // Pinned: the board and the notice beside it are visible while the window is shown, and only
+  // then: a reader may skip what an invisible object tells.
+  void boardAndNoticeAreShownWithTheWindow() {
     KeyboardPlayer p;
     QVERIFY(p.form);
+    QAccessibleInterface* window = Described(p.form.get());
     QAccessibleInterface* board = BoardInterface(p.form.get());
-    QVERIFY(!board->state().invisible);
-    QVERIFY(!board->state().offscreen);
+    QAccessibleInterface* notice = window->child(window->childCount() - 2);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    for (QAccessibleInterface* shown : {board, notice}) {
+      QVERIFY(!shown->state().invisible);
+      QVERIFY(!shown->state().offscreen);
+    }
     p.form->hide();
     QVERIFY(board->state().invisible);
+    QVERIFY(notice->state().invisible);
     p.form->show();
     QVERIFY(!board->state().invisible);
+    QVERIFY(!notice->state().invisible);
+  }
+
+  // Pinned: the arrows do nothing on SET and PLAY; Qt would move the focus on as Tab does.
+  void arrowsLeaveTheFocusOnAButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char* button : {"PLAY", "SET"}) {
+      for (const auto& [name, key] :
+           {std::pair{"Left", Qt::Key_Left}, std::pair{"Right", Qt::Key_Right},
+            std::pair{"Up", Qt::Key_Up}, std::pair{"Down", Qt::Key_Down}}) {
+        QTest::addRow("%s, %s", button, name) << QString::fromLatin1(button) << int(key);
+      }
+    }
+  }
+  void arrowsLeaveTheFocusOnAButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    KeyboardPlayer p;
+    QVERIFY(p.form);
+    TButton* pressed = button == "PLAY" ? p.form->Button1 : p.form->Button2;
+    QVERIFY(p.TabTo(pressed));
+    const misere::GameState game = p.form->Game;
+    p.Press(static_cast<Qt::Key>(key));
+    QCOMPARE(p.Focus(), pressed);
+    QCOMPARE(p.form->Game, game);
+    QCOMPARE(p.boxes.TakeTexts(), QStringList());
   }
 
   // Pinned: a reader that runs before the game starts asks for the window's objects while the
@@ -256,13 +292,17 @@ class ScreenReaderFocus : public QObject {
   // panels are groups, from the first moment the window is shown.
   void boardIsInTheTreeFromTheFirstMoment() {
     misere::GameState game;
+    BoardCursor cursor;
     TForm form(850, 500);
     auto* panel = new TPanel(&form);
-    // What a reader's question leaves in Qt's cache before the board exists.
+    // What a reader's question leaves in Qt's cache before the board exists. Qt takes a panel
+    // for a frame, as it did before any window installed the board's descriptions.
     QCOMPARE(Described(&form)->role(), QAccessible::Client);
     QCOMPARE(Described(&form)->childCount(), 1);
+    QAccessible::registerAccessibleInterface(new QAccessibleWidget(panel, QAccessible::Border));
+    QCOMPARE(Described(panel)->role(), QAccessible::Border);
 
-    new BoardKeyboard(form, game, [] { return misere::RuleVariant::MisereNim; });
+    new BoardReader(form, game, cursor, [] { return false; });
     QAccessibleInterface* window = Described(&form);
     QCOMPARE(window->role(), QAccessible::Window);
     QVERIFY(BoardInterface(&form));

@@ -9,18 +9,13 @@
 #include "test_classes.h"
 #include "window_fixture.h"
 
-namespace {
-
-// Stands for the value the label shows once the steps are done.
-const QString kShownValue = QStringLiteral("(the value label)");
-
-}  // namespace
-
 class ScreenReaderNotices : public QObject {
   Q_OBJECT
  private slots:
   // The steps run on the default window: heaps 22 6 14 5 17, the set {2, 5, 6}, two players. The
-  // last step tells exactly the notice given; the boxes are those the last step shows.
+  // last step tells exactly the notice given; the boxes are those the last step shows. The values
+  // are the nim-sums of the Grundy values of the heaps left: under {2, 5, 6} heaps 20 6 14 5 17
+  // give 2, 1, 1, 2, 1, and under {2} a heap of 3 gives 1.
   void eachActionTellsOneNotice_data() {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("last");
@@ -39,20 +34,25 @@ class ScreenReaderNotices : public QObject {
         << kNone;
     QTest::newRow("the first player's move")
         << QStringList{"SET", "PLAY"} << "click 0 20"
-        << Notice({MoveTold(kFirst, 1, 2), ValueTold(kShownValue)}) << kNone;
+        << Notice({MoveTold(kFirst, 1, 2), ValueTold("1")}) << kNone;
     QTest::newRow("the second player's move")
         << QStringList{"SET", "PLAY", "click 0 20"} << "click 1 1"
-        << Notice({MoveTold(kSecond, 2, 5), ValueTold(kShownValue)}) << kNone;
+        << Notice({MoveTold(kSecond, 2, 5), ValueTold("0")}) << kNone;
     QTest::newRow("a take the set refuses, and why")
         << QStringList{"SET", "PLAY"} << "click 0 19" << RefusalTold(1, 3, "2 5 6") << kNone;
     QTest::newRow("a refusal names every member of the set")
         << QStringList{"tick 1 3 15", "SET 4", "PLAY"} << "click 0 2" << RefusalTold(1, 2, "1 3 15")
         << kNone;
+    QTest::newRow("PLAY with no move for the computer's opening tells the board")
+        << QStringList{"tick 2", "SET 1", "後手"} << "PLAY" << GameStartTold("1") << kNone;
+    // The set the game is played with counts, not the boxes ticked since.
+    QTest::newRow("a refusal names the set in play")
+        << QStringList{"SET", "PLAY", "tick 1 2 5 6"} << "click 0 19" << RefusalTold(1, 3, "2 5 6")
+        << kNone;
     // Under the set {2} every move takes two tokens, so the computer's reply is forced.
     QTest::newRow("a move against the computer and its reply")
         << QStringList{"tick 2", "SET 7", "先手", "PLAY"} << "click 0 5"
-        << Notice({MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2), ValueTold(kShownValue)})
-        << kNone;
+        << Notice({MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2), ValueTold("1")}) << kNone;
     QTest::newRow("the computer's reply ends the game: no value")
         << QStringList{"tick 2", "SET 5", "先手", "PLAY"} << "click 0 3"
         << Notice({MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2)}) << QStringList{kYouWin};
@@ -71,7 +71,6 @@ class ScreenReaderNotices : public QObject {
 
     ReaderEvents reader;
     QCOMPARE(w.Run({last}), boxes);
-    notice.replace(kShownValue, w.Label());
     QCOMPARE(reader.Notices(), QStringList{notice});
     // The new text is announced as the notice's name before it shows, for a reader that keeps
     // names it has read (Orca 48 does, and would say the first notice ever after).

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "misere_search.h"
@@ -263,6 +264,38 @@ class TeachingAids : public QObject {
     QCOMPARE(reader.Notices().last(), kValuesHiddenTold);
     const QPoint winning = w.TokenCentre({2, 9});
     QCOMPARE(w.BoardPixel(winning.x(), winning.y()), kWhite);
+  }
+
+  // Every paint draws the board again, marks and all, over the last: however many paints a game
+  // takes, the canvas keeps no more than one board's shapes. On one heap of 2 under Nim the hint
+  // rings the second token, and the ring reaches past the board's right border.
+  void paintsOfALongGameDoNotPileUp() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QVERIFY(w.Choose(misere::RuleVariant::MisereNim));
+    QCOMPARE(w.Run({"SET 2", "PLAY"}), kNone);
+    QVERIFY(w.FocusBoard());
+    w.Press(Qt::Key_H);
+    w.Press(Qt::Key_V);
+    const TCanvas& canvas = *w.form->Canvas();
+    w.form->repaint();
+    const std::size_t kept = canvas.KeptShapes();
+    for (int paint = 0; paint < 100; ++paint) w.form->repaint();
+    QCOMPARE(canvas.KeptShapes(), kept);
+
+    // A whole game of the subtraction game, painted again and again after every move.
+    QVERIFY(w.Choose(misere::RuleVariant::MisereSubtraction));
+    QCOMPARE(w.Run({"tick 1", "SET 9 9 9", "PLAY"}), kNone);
+    for (QList<int> heaps = w.Heaps(); heaps != QList<int>{0, 0, 0}; heaps = w.Heaps()) {
+      const int heap =
+          static_cast<int>(std::max_element(heaps.begin(), heaps.end()) - heaps.begin());
+      w.ClickToken({heap, heaps[heap] - 1});
+      w.Reactivate();
+      w.form->repaint();
+      const std::size_t afterMove = canvas.KeptShapes();
+      for (int paint = 0; paint < 20; ++paint) w.form->repaint();
+      QCOMPARE(canvas.KeptShapes(), afterMove);
+    }
   }
 
   // With the marks shown the cursor's name says the take's value; without them, as ever. A heap

@@ -78,8 +78,9 @@ class TokenPixelsRandomTest : public QObject {
       canvas.SetPixelRatio(drawnAt);
       canvas.Brush.Color = board == kYellow ? TColor::clYellow : TColor::clWhite;
       DrawBoard(canvas, state, variant);
-      canvas.Image();
+      canvas.PaintDrawn();
       canvas.SetPixelRatio(shownAt);
+      canvas.PaintDrawn();
       const QImage& image = canvas.Image();
 
       const BoardLayout at = LayoutOf(state);

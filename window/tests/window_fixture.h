@@ -169,7 +169,12 @@ class Window {
 
   QString Label() const { return form->Label2->text(); }
 
-  QColor Pixel(int x, int y) const { return form->Canvas()->Image().pixelColor(x, y); }
+  // The board as the canvas holds it once the window has painted.
+  QImage BoardImage() const {
+    form->repaint();
+    return form->Canvas()->Image();
+  }
+  QColor Pixel(int x, int y) const { return BoardImage().pixelColor(x, y); }
   QColor OnScreen(int x, int y) const { return form->grab().toImage().pixelColor(x, y); }
 
   // Edit2..Edit8 by heap 0..6, Edit1..Edit8 by number 1..8, and CheckBox1..CheckBox15 by k.

@@ -1,8 +1,8 @@
 // The clicks with which the check of the Windows zip plays a whole game (zip_game_clicks.txt,
 // which scripts/windows/zip-check.sh reads too) land on the controls they name, and in the window
-// they play that game to its end: each click on a token takes that token's whole heap, and the
-// last take ends the game with a box. A change of the layout that would make the zip's check click
-// beside a control fails here first, with the control's name.
+// they play that game to its end: each click on a row's token takes that row's whole heap, and
+// the last take ends the game with the second player's box. A change of the layout that would make
+// the zip's check click beside a control fails here first, with the control's name.
 
 #include <QFile>
 #include <map>
@@ -71,19 +71,22 @@ class ZipGameClicks : public QObject {
                  qPrintable("the click misses its control: " + where));
         lastShown = window.Click(click.X, click.Y);
       } else {
+        // "rowN" names heap N, counted from 1: the click empties it and changes nothing else.
+        const int row = click.Name.mid(3).toInt() - 1;
+        QList<int> expected = window.Heaps();
+        QVERIFY2(click.Name.startsWith("row") && row >= 0 && row < expected.size(),
+                 qPrintable("no such row: " + where));
+        expected[row] = 0;
         const QList<int> before = window.Heaps();
         lastShown = window.Click(click.X, click.Y);
-        const QList<int> after = window.Heaps();
-        int emptied = 0;
-        for (int heap = 0; heap < before.size() && heap < after.size(); ++heap) {
-          if (before[heap] != after[heap]) emptied += after[heap] == 0 ? 1 : 100;
-        }
-        QVERIFY2(emptied == 1, qPrintable("the click took no whole heap: " + where + ", heaps " +
-                                          Window::Text(before) + " -> " + Window::Text(after)));
+        QVERIFY2(window.Heaps() == expected,
+                 qPrintable("the click did not take its row whole: " + where + ", heaps " +
+                            Window::Text(before) + " -> " + Window::Text(window.Heaps())));
       }
     }
     QCOMPARE(window.Heaps(), QList<int>(window.Heaps().size(), 0));
-    QCOMPARE(lastShown.size(), 1);
+    // Five takes between two players: the first player took the last token, so the second wins.
+    QCOMPARE(lastShown, QStringList{kSecondPlayerWins});
   }
 };
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+#include "board_cursor.h"
+#include "board_notice.h"
+#include "game_state.h"
+
+class QWidget;
+
+// Where the board's accessibility events go: to QAccessible::updateAccessibility, which hands
+// them to a screen reader while one listens. Qt passes on nothing while none listens (on the
+// offscreen platform, never), so tests listen here instead. Each returns the previous listener.
+// The board's own events and those of its parts, the token under the cursor and the notice (see
+// board_accessible.h), have a listener each.
+using BoardEventListener = void (*)(QAccessibleEvent* event);
+BoardEventListener SetBoardEventListener(BoardEventListener listener);
+BoardEventListener SetBoardPartsEventListener(BoardEventListener listener);
+// An event of the token under the cursor or of the notice, to its listener.
+void ReportBoardPartEvent(QAccessibleEvent&& event);
+
+// What screen readers meet of the board: the heaps in play, where the cursor stands while a game
+// is on, the token under the cursor as an object of its own, and the notice. It reports each
+// change as an accessibility event; the window's accessibility factory finds it among the
+// window's children and describes it (board_accessible.h).
+class BoardReader : public QObject {
+  Q_OBJECT
+ public:
+  // gameOn: tokens can be taken now.
+  BoardReader(QWidget& window, const misere::GameState& game, const BoardCursor& cursor,
+              std::function<bool()> gameOn);
+  ~BoardReader() override;
+
+  bool HasFocus() const;
+  QRect BoardRect() const;
+  // Said after where the cursor stands, when not empty.
+  void SetCursorNote(std::function<QString(Token at)> note);
+
+  // The heaps in play, and where the cursor stands while a game is on.
+  QString HeapsTold() const;
+  QString CursorTold() const;
+  // The cell of the token under the cursor, while it is told.
+  QRect CursorRect() const;
+  // The token under the cursor while it is told, made when first asked for: with no reader, a
+  // cursor move makes no object.
+  QAccessibleInterface* CursorInterface() const;
+  const BoardNotice& Notice() const { return notice_; }
+
+  // Reports the heaps and the cursor's place where they changed since they were last reported.
+  void ReportChanges();
+  // The board got the focus: reported once the window's own focus was, then the token under
+  // the cursor. Focus that passed on before then is not reported.
+  void ReportFocus();
+  void FocusLeft();
+  // Gives the token under the cursor the reader's focus, once the cursor stands on a new one.
+  void ReportCursor();
+  // The same after the current handler, unless it tells its notice first.
+  void ReportCursorLater();
+  // Tells what just happened, in the window's words: the token under the cursor first when the
+  // cursor stands on a new one, so that the notice is the last thing said.
+  void Announce(const QString& notice);
+
+ private:
+  void ForgetCursorInterface();
+
+  QWidget& window_;
+  const misere::GameState& game_;
+  const BoardCursor& cursor_;
+  std::function<bool()> gameOn_;
+  std::function<QString(Token at)> cursorNote_;
+  QString heapsTold_;
+  QString cursorTold_;
+  // Counts the focus coming and going, so that only the latest arrival is reported.
+  unsigned focusChanges_ = 0;
+  // The token's object, registered with Qt; 0 for none.
+  mutable QAccessible::Id cursorId_ = 0;
+  // The cursor stands on a token whose object did not get the focus yet.
+  bool cursorToReport_ = false;
+  BoardNotice notice_;
+};
