@@ -55,8 +55,11 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   }
 }
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of a literal before a moved string.
 std::string NotANumber(std::string_view piece) {
-  return "'" + std::string(piece) + "' は整数ではありません";
+  std::string message = "'";
+  message.append(piece).append("' は整数ではありません");
+  return message;
 }
 
 // The numbers of a comma-separated list, each in 0..largest; else why not.

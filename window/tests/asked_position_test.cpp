@@ -139,6 +139,9 @@ class AskedPosition : public QObject {
     QCOMPARE(asked.form->accessibleDescription(), board);
     QCOMPARE(WhatItShows(*asked.form), WhatItShows(*typed.form));
     QCOMPARE(asked.form->Game, typed.form->Game);
+    // The canvas holds what the last paint drew: both windows paint now.
+    asked.form->repaint();
+    typed.form->repaint();
     QVERIFY(asked.form->Canvas()->Image() == typed.form->Canvas()->Image());
     // The start is SET's: PLAY then starts the game in the mode asked for.
     QCOMPARE(asked.form->Game.Playing, false);
