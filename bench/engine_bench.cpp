@@ -100,8 +100,10 @@ BENCHMARK_CAPTURE(BM_BuildGrundyTable_Model, Sub_2_5_6, kSub, kDefaultSet);
 BENCHMARK_CAPTURE(BM_BuildGrundyTable_Engine, Sub_1_to_15, kSub, kFullSet);
 BENCHMARK_CAPTURE(BM_BuildGrundyTable_Model, Sub_1_to_15, kSub, kFullSet);
 
+// The states handed to DoNotOptimize are not const: newer Google Benchmark deprecates its const
+// form, which lets the compiler keep values it should reload.
 void BM_PositionValue_Engine(benchmark::State& bench, RuleVariant variant) {
-  const GameState state = EnginePosition(kSevenFull, kDefaultSet, variant);
+  GameState state = EnginePosition(kSevenFull, kDefaultSet, variant);
   Require(PositionValue(state) == model::PositionValue(state), "the engine's value");
   for (auto _ : bench) {
     benchmark::DoNotOptimize(state);
@@ -114,9 +116,10 @@ BENCHMARK_CAPTURE(BM_PositionValue_Engine, Sub_7x199, kSub);
 
 void BM_ChooseComputerMove(benchmark::State& bench, const MoveCase& (*position)()) {
   const MoveCase& c = position();
+  GameState state = c.state;
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(c.state);
-    benchmark::DoNotOptimize(ChooseComputerMove(c.state, c.variant));
+    benchmark::DoNotOptimize(state);
+    benchmark::DoNotOptimize(ChooseComputerMove(state, c.variant));
   }
 }
 
