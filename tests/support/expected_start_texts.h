@@ -19,8 +19,12 @@ inline constexpr std::string_view kPlayerWords = "使える値は first, second,
 inline constexpr std::string_view kNames = "使える名前は heaps, set, game, player";
 inline constexpr std::string_view kNoValue = "値がありません";
 
+// Appended piece by piece: MinGW's GCC 12 warns falsely (-Wrestrict) of a literal before a moved
+// string.
 inline std::string NotANumber(std::string_view piece) {
-  return "'" + std::string(piece) + "' は整数ではありません";
+  std::string text = "'";
+  text.append(piece).append("' は整数ではありません");
+  return text;
 }
 inline std::string Twice(std::string_view name) {
   return std::string(name) + " が２回あります";
