@@ -21,10 +21,14 @@ source scripts/lib/cache.sh
 
 mode=${1:-}
 [[ $(id -u) -eq 0 ]] || fail "needs root, for debootstrap, chroot and its mounts"
-command -v debootstrap >/dev/null || {
+# debootstrap makes the root; git clones the checkout into it.
+missing=()
+command -v debootstrap >/dev/null || missing+=(debootstrap)
+command -v git >/dev/null || missing+=(git)
+if [[ ${#missing[@]} -gt 0 ]]; then
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-}
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
 suite=trixie
 variant=minbase
@@ -52,7 +56,6 @@ fi
 mark_cache_used "$bare"
 
 step "A copy of it, with a clean clone of the last commit"
-command -v git >/dev/null || fail "git is needed on this machine, to clone the checkout"
 root=$(mktemp -d /var/tmp/debian13-check.XXXXXX)
 mounted=()
 cleanup() {
