@@ -67,10 +67,29 @@ wine_prefix_fonts=(
   /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
 )
 
+# Now and then a first wineboot on a fresh prefix fails to load kernel32.dll and leaves the
+# prefix half made; it is made once more from nothing before the failure counts.
+boot_new_wine_prefix() {
+  local first_log
+  first_log=$(mktemp)
+  mkdir -p "$WINEPREFIX"
+  if wine64 wineboot --init >"$first_log" 2>&1; then
+    mv "$first_log" "$WINEPREFIX/wineboot.log"
+    return
+  fi
+  echo "Wine failed to make the prefix $WINEPREFIX, saying:" >&2
+  tail -5 "$first_log" >&2
+  rm -f "$first_log"
+  echo "Making it again." >&2
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  wine_step "$WINEPREFIX/wineboot.log" wine64 wineboot --init
+}
+
 new_wine_prefix() {
   export WINEPREFIX=$1
-  mkdir -p "$WINEPREFIX"
-  wine_step "$WINEPREFIX/wineboot.log" wine64 wineboot --init || return 1
+  boot_new_wine_prefix || return 1
   # A new prefix says it is Windows 7.
   wine_step "$WINEPREFIX/winecfg.log" wine64 winecfg /v win10 || return 1
   cp "${wine_prefix_fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1

@@ -6,8 +6,9 @@ prints the names of the tests that failed by Wine's fault, as one ctest -R patte
 exits 1 naming every other failure.
 
 Wine's faults, as seen on this project's tests:
-  - the program ends at once with nothing said: Wine failed to start it (its server or services
-    were still starting), so none of the test ran;
+  - the program ends at once with nothing said, or with only Wine's own words that it could not
+    start it: Wine failed to start it (its server or services were still starting), so none of
+    the test ran;
   - the program has said that every test passed, and then does not exit until ctest's time is up.
 Anything else, a failed check, a crash or a test that hangs before its verdict, is the test's own.
 """
@@ -19,11 +20,14 @@ import xml.etree.ElementTree as ElementTree
 AT_ONCE_SECONDS = 10.0
 # The last line of a run in which every test passed: GoogleTest's, then Qt Test's.
 ALL_PASSED = re.compile(r"^\[  PASSED  \] \d+ tests?\.$|^Totals: \d+ passed, 0 failed,", re.M)
+# What Wine's start says when it could not start a program, as a ctest run on a fresh prefix saw.
+NOT_STARTED = re.compile(r"Application could not be started, or no application associated with "
+                         r"the specified file\.\s*ShellExecuteEx failed: [^\n]*")
 
 
 def wine_fault(case):
     output = (case.findtext("system-out") or "").strip()
-    if not output:
+    if not NOT_STARTED.sub("", output).strip():
         return float(case.get("time", "0")) < AT_ONCE_SECONDS
     return bool(ALL_PASSED.search(output)) and "[  FAILED  ]" not in output
 
