@@ -17,6 +17,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 # Qt's tools (moc, rcc, uic) run on the build machine: they are those of Debian's qt6-base-dev,
-# for the cross-built Qt and for everything built against it.
+# for the cross-built Qt and for everything built against it. Its CMake packages lie in the build
+# machine's multiarch library folder, which dpkg-architecture names.
 set(QT_HOST_PATH /usr CACHE PATH "The host's Qt, whose tools a cross build runs")
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "The host Qt's CMake packages")
+if(NOT QT_HOST_PATH_CMAKE_DIR)
+  execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
+                  OUTPUT_VARIABLE build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+                  RESULT_VARIABLE multiarch_status)
+  if(NOT multiarch_status EQUAL 0 OR NOT build_multiarch)
+    message(FATAL_ERROR "dpkg-architecture (package dpkg-dev) did not name the build machine's "
+                        "multiarch folder, where the host Qt's CMake packages are")
+  endif()
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake
+      CACHE PATH "The host Qt's CMake packages")
+endif()

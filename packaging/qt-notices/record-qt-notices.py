@@ -19,10 +19,8 @@
 # Which entries a program needs is decided when it is made, from the artefacts it uses
 # (write-qt-notices.py).
 #
-# The Windows Qt keeps its own recorder (packaging/windows/record-qt-notices.py), which this one
-# grew from: its text is part of the key of that Qt's cache, so it stays as it is. It records the
-# same attributions and texts; for each DLL it takes every input ninja knows, order-only ones too,
-# so that a DLL's list also holds the libraries it is only built after.
+# A shared Qt's artefacts are its DLLs and plugins ("bin/*.dll", "plugins/**/*.dll"). A DLL's
+# list holds, through the import libraries it links, the files of the DLLs it uses as well.
 import glob
 import json
 import os

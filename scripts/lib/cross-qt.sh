@@ -15,7 +15,7 @@
 source scripts/lib/qt-source.sh
 cross_qt_patch=packaging/windows/qtbase-windows-plugin-without-direct2d.patch
 cross_qt_toolchain=cmake/mingw-w64-x86_64.cmake
-cross_qt_record_notices=packaging/windows/record-qt-notices.py
+cross_qt_record_notices=packaging/qt-notices/record-qt-notices.py
 cross_qt_compiler_packages=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime
   mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
@@ -31,6 +31,7 @@ cross_qt_options=(
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_tabletevent=OFF
+  "${qt_unused_features[@]}"
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
@@ -85,7 +86,8 @@ cross_qt_build() {
     { tail -40 "$work/build.log" >&2; return 1; }
   cmake --install "$work/build" >"$work/install.log" 2>&1 ||
     { tail -40 "$work/install.log" >&2; return 1; }
-  python3 "$cross_qt_record_notices" "$source" "$work/build" "$CROSS_QT" || return 1
+  python3 "$cross_qt_record_notices" "$source" "$work/build" "$CROSS_QT" \
+    'bin/*.dll' 'plugins/**/*.dll' || return 1
   {
     echo "Debian source package: qt6-base $(qt_source_version)"
     echo "Patch: ${cross_qt_patch##*/}"

@@ -8,6 +8,8 @@
 #   qt_host_cmake_dir    the folder of the host Qt's CMake packages, in this system's multiarch
 #                        library folder (/usr/lib/x86_64-linux-gnu/cmake on amd64)
 #   ensure_qt_source     sets QT_SOURCE to the unpacked source, fetching it first when missing
+#   qt_unused_features   configure options that leave out the parts of Qt the game never uses,
+#                        shared by every Qt built from this source
 #
 # A build that patches the source works on a copy; one that does not may build from QT_SOURCE
 # directly, out of tree.
@@ -22,7 +24,7 @@ installed_version() {
   local status
   status=$(dpkg-query -W -f='${db:Status-Abbrev}|${Version}' "$1" 2>/dev/null) || true
   [[ $status == ii* ]] || { echo "The Debian package $1 is not installed" >&2; return 1; }
-  # No newline after it, as dpkg-query prints none: a key made of versions stays as it was.
+  # No newline after it, as dpkg-query prints none.
   printf '%s' "${status#*|}"
 }
 
@@ -32,6 +34,18 @@ qt_host_cmake_dir() {
     { echo "dpkg-architecture (package dpkg-dev) did not name this system's multiarch" >&2; return 1; }
   echo "/usr/lib/$multiarch/cmake"
 }
+
+# Each is a part the game's code does not reach (no file, colour or font dialog, no wizard, MDI
+# area, calendar, undo framework, tray icon, session management, Markdown or ODF text, and no
+# image format but PNG), so a build without them compiles less and links smaller.
+qt_unused_features=(
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+)
 
 ensure_qt_source() {
   local version
