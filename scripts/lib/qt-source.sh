@@ -8,8 +8,7 @@
 #   qt_host_cmake_dir    the folder of the host Qt's CMake packages, in this system's multiarch
 #                        library folder (/usr/lib/x86_64-linux-gnu/cmake on amd64)
 #   ensure_qt_source     sets QT_SOURCE to the unpacked source, fetching it first when missing
-#   qt_unused_features   configure options that leave out the parts of Qt the game never uses,
-#                        shared by every Qt built from this source
+#   qt_unused_features   configure options that leave out the parts of Qt the game never uses
 #
 # A build that patches the source works on a copy; one that does not may build from QT_SOURCE
 # directly, out of tree.
@@ -24,7 +23,7 @@ installed_version() {
   local status
   status=$(dpkg-query -W -f='${db:Status-Abbrev}|${Version}' "$1" 2>/dev/null) || true
   [[ $status == ii* ]] || { echo "The Debian package $1 is not installed" >&2; return 1; }
-  # No newline after it, as dpkg-query prints none.
+  # No newline after it, as dpkg-query prints none: a key made of versions stays as it was.
   printf '%s' "${status#*|}"
 }
 
