@@ -7,9 +7,10 @@ Serves SITE_DIR on 127.0.0.1 (with the compressed copies, to a browser that acce
 the page at device pixel ratio 1 and then 2, and drives the game with real mouse and key events:
 the first paint, SET and PLAY with the board's pixels checked, a take and the computer's reply,
 the error box for text that is not a number, whole games to their end boxes, and play on the board
-from the keyboard. A box's words are read where the page writes them, the browser's console.
-Every check says what it expected and what it saw; the exit status is 1 if any failed. With a
-second argument, saves the window after a few moves at ratio 1, for the README.
+from the keyboard; then a link with a position, and one with a fault. A box's words are read where
+the page writes them, the browser's console. Every check says what it expected and what it saw;
+the exit status is 1 if any failed. With a second argument, saves the window after a few moves at
+ratio 1, for the README.
 
 The page's pixels and input are in page.py, the DevTools client and Chromium in devtools.py, the
 server in site_server.py and the window's click points in window_points.py.
@@ -50,8 +51,9 @@ class Failures:
 failures = Failures()
 
 
-def wait_for_first_paint(page, started):
-    """Polls the page until the window's face shows; returns the seconds since navigation."""
+def wait_for_first_paint(page, started, board_set=False):
+    """Polls the page until the window's face shows, or with board_set its board after SET;
+    returns the seconds since navigation."""
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
         rect = page.tools.evaluate(
@@ -66,14 +68,15 @@ def wait_for_first_paint(page, started):
             strip = page.grab(0, 20, CLIENT[0], 1)
             panel, board = strip.at(800, 20), strip.at(375, 20)
             # Before SET the board area shows the window's face, as the panel does.
-            if panel == board and panel not in (WHITE, (0, 0, 0)):
+            if panel not in (WHITE, (0, 0, 0)) and board == (WHITE if board_set else panel):
                 return time.monotonic() - started
         page.tools.pump(0.02)
     return None
 
 
-def open_page(browser, base_url, ratio):
-    """The page at the given ratio, once the window shows; None when it never does."""
+def open_page(browser, base_url, ratio, query="", board_set=False):
+    """The page at the given ratio, with the query for a link, once the window shows; None when
+    it never does."""
     page = Page(browser, ratio, failures)
     browser.console.clear()
     browser.send("Runtime.enable")
@@ -81,8 +84,8 @@ def open_page(browser, base_url, ratio):
     browser.send("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0], height=VIEWPORT[1],
                  deviceScaleFactor=ratio, mobile=False)
     started = time.monotonic()
-    browser.send("Page.navigate", url=base_url + "index.html")
-    page.first_paint = wait_for_first_paint(page, started)
+    browser.send("Page.navigate", url=base_url + "index.html" + query)
+    page.first_paint = wait_for_first_paint(page, started, board_set)
     if not failures.check(page.first_paint is not None, "the window appears",
                           "the window within 60 s",
                           "no window; console: " + " | ".join(browser.console[-5:])):
@@ -217,26 +220,73 @@ def game_from_the_keyboard(page):
                     "the end box of a game played from the keyboard")
 
 
-def play(browser, base_url, ratio, screenshot_path):
-    """Every step at one ratio, in a tab of its own; the seconds to the first paint."""
-    failures.context = f"ratio {ratio}"
-    print(f"\n== At device pixel ratio {ratio}")
+def in_new_tab(browser, steps):
+    """Runs steps(), then checks that the page threw nothing, in a tab of its own."""
     target = browser.send("Target.createTarget", url="about:blank")["targetId"]
     browser.session = browser.send("Target.attachToTarget", targetId=target,
                                    flatten=True)["sessionId"]
-    page = open_page(browser, base_url, ratio)
-    if page:
-        check_page(page)
-        set_and_play(page)
-        take_and_reply(page, screenshot_path)
-        error_box(page)
-        game_against_the_computer(page)
-        game_from_the_keyboard(page)
-        errors = [line for line in browser.console if line.startswith("exception")]
-        failures.check(not errors, "no uncaught error in the page", "none", errors)
+    result = steps()
+    errors = [line for line in browser.console if line.startswith("exception")]
+    failures.check(not errors, "no uncaught error in the page", "none", errors)
     browser.session = None
     browser.send("Target.closeTarget", targetId=target)
-    return page.first_paint if page else None
+    return result
+
+
+def play(browser, base_url, ratio, screenshot_path):
+    """Every step at one ratio; the seconds to the first paint."""
+    failures.context = f"ratio {ratio}"
+    print(f"\n== At device pixel ratio {ratio}")
+
+    def steps():
+        page = open_page(browser, base_url, ratio)
+        if page:
+            check_page(page)
+            set_and_play(page)
+            take_and_reply(page, screenshot_path)
+            error_box(page)
+            game_against_the_computer(page)
+            game_from_the_keyboard(page)
+        return page.first_paint if page else None
+
+    return in_new_tab(browser, steps)
+
+
+def position_by_link(browser, base_url):
+    """A link with a position opens the window on it with SET pressed, and PLAY plays it; a link
+    with a heap over 199 says so in a box, and the window starts as without a link."""
+    failures.context = "links"
+    print("\n== A position by link")
+
+    def asked():
+        page = open_page(browser, base_url, 1, "?heaps=4,2,3&set=2,5,6&player=second",
+                         board_set=True)
+        if not page:
+            return
+        shown = page.tokens_shown(3, 4)
+        failures.check(shown == [4, 2, 3], "the link's heaps, SET pressed", [4, 2, 3], shown)
+        page.click(PLAY_BUTTON)
+        shown = page.tokens_shown(3, 4)
+        taken = [a - b for a, b in zip([4, 2, 3], shown)]
+        failures.check(sorted(taken)[:2] == [0, 0] and max(taken) in (2, 5, 6),
+                       "PLAY as the link's second player: the computer opens under the link's set",
+                       "2, 5 or 6 taken from one heap of [4, 2, 3]", shown)
+
+    def refused():
+        page = open_page(browser, base_url, 1, "?heaps=4,2,300")
+        if not page:
+            return
+        page.expect_box("misere: heaps=4,2,300", "the box for a heap over 199")
+        # The box's second line comes as a console line of its own.
+        failures.check("山の大きさは０～１９９" in browser.console, "the box names the fault",
+                       "山の大きさは０～１９９", browser.console[-3:])
+        page.click(SET_BUTTON)
+        shown = page.tokens_shown(5, 22)
+        failures.check(shown == [22, 6, 14, 5, 17], "after a bad link, SET shows the default heaps",
+                       [22, 6, 14, 5, 17], shown)
+
+    in_new_tab(browser, asked)
+    in_new_tab(browser, refused)
 
 
 def main():
@@ -253,6 +303,7 @@ def main():
                          "standard error)")
             browser = DevTools(chromium.url)
             paints = [play(browser, base_url, ratio, screenshot_path) for ratio in (1, 2)]
+            position_by_link(browser, base_url)
         failures.context = "site"
         print("\n== The site")
         failures.check(PrecompressedHandler.served.get("misere.wasm") in ("br", "gzip"),
