@@ -55,7 +55,7 @@ QStringList WhatItShows(TForm1& form) {
 
 // The control that has the focus once the window is active, by its class and place.
 QString FocusOnceActive(TForm1& form) {
-  QApplication::setActiveWindow(&form);
+  form.activateWindow();
   if (!QTest::qWaitForWindowActive(&form)) return QStringLiteral("never active");
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return QStringLiteral("none");
