@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Where the time goes between the page's request and the window's first paint, at ratio 1, in
+headless Chromium with its cache off:
+    /usr/bin/python3 scripts/web/first-paint-breakdown.py build/web/site [RUNS]
+For each run: when the page, misere.js and misere.wasm arrived, when the module's streaming
+compilation began and ended, when the runtime was ready (the page hides its status line), when
+the window's canvas got its WebGL context, Qt's first draw calls, and when the window's face
+showed in a screenshot (browser-test.py's wait, which polls, so it ends a little late). Times are
+milliseconds from the navigation's start, on the page's own clock."""
+import importlib.util
+import os
+import sys
+import time
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+from devtools import Chromium, DevTools  # noqa: E402
+from site_server import serve  # noqa: E402
+
+spec = importlib.util.spec_from_file_location("browser_test", os.path.join(here, "browser-test.py"))
+bt = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(bt)
+
+# Run in the page before its own script: marks each moment once, in window.__times.
+PROBE = r"""
+(() => {
+  window.__times = {};
+  const mark = (name) => { if (!(name in window.__times)) window.__times[name] = performance.now(); };
+  for (const name of ["instantiateStreaming", "instantiate", "compileStreaming", "compile"]) {
+    const original = WebAssembly[name];
+    if (!original) continue;
+    WebAssembly[name] = function (...args) {
+      mark(name + " start");
+      return original.apply(this, args).then((r) => { mark(name + " end"); return r; });
+    };
+  }
+  for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
+    for (const name of ["drawArrays", "drawElements", "texImage2D", "texSubImage2D"]) {
+      const original = proto[name];
+      proto[name] = function (...args) { mark("first GL " + name); return original.apply(this, args); };
+    }
+  }
+  const originalGetContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    if (this.closest && this.closest("#window")) mark("the window's canvas gets its context");
+    return originalGetContext.apply(this, args);
+  };
+  const watch = () => {
+    const status = document.getElementById("status");
+    if (!status) return setTimeout(watch, 1);
+    new MutationObserver(() => { if (status.hidden) mark("runtime initialized"); })
+      .observe(status, { attributes: true });
+  };
+  watch();
+})();
+"""
+
+
+def one_run(browser, base_url):
+    target = browser.send("Target.createTarget", url="about:blank")["targetId"]
+    browser.session = browser.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+    browser.send("Network.enable")
+    browser.send("Network.setCacheDisabled", cacheDisabled=True)
+    browser.send("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+    page = bt.open_page(browser, base_url, 1)
+    paint_ms = browser.evaluate("performance.now()")
+    times = browser.evaluate("window.__times")
+    resources = browser.evaluate(
+        "performance.getEntriesByType('resource').map(r => [r.name.split('/').pop(), r.startTime,"
+        " r.responseStart, r.responseEnd, r.encodedBodySize])")
+    nav = browser.evaluate(
+        "(() => { const n = performance.getEntriesByType('navigation')[0];"
+        " return [n.responseEnd, n.domContentLoadedEventEnd]; })()")
+    browser.session = None
+    browser.send("Target.closeTarget", targetId=target)
+    return page.first_paint, paint_ms, times, resources, nav
+
+
+def main():
+    site = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    server, base_url = serve(site)
+    try:
+        with Chromium(bt.VIEWPORT) as chromium:
+            browser = DevTools(chromium.url)
+            for run in range(runs):
+                first, paint_ms, times, resources, nav = one_run(browser, base_url)
+                print(f"run {run + 1}: first paint seen {first:.2f} s after Page.navigate "
+                      f"(poll ends at {paint_ms:.0f} ms on the page's clock)")
+                print(f"  index.html received by {nav[0]:.0f} ms, DOM ready {nav[1]:.0f} ms")
+                for name, start, first_byte, end, size in resources:
+                    print(f"  {name}: requested {start:.0f}, first byte {first_byte:.0f}, "
+                          f"received {end:.0f} ms ({size} bytes on the wire)")
+                for name, at in sorted(times.items(), key=lambda item: item[1]):
+                    print(f"  {name}: {at:.0f} ms")
+    finally:
+        server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
