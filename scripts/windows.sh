@@ -59,9 +59,9 @@ step "Tests under Wine"
 # they serve every test until the end, instead of starting under two tests at once. A server that
 # the build's own Wine calls left lingering would refuse to be made persistent, so it is ended
 # first. Now and then Wine fails to start a test program, which then ends at once with nothing
-# said, or the program says that its tests passed and then does not exit. Only those tests run once
-# more (wine-faults.py tells them from the rest), and they are named; any other failure fails the
-# step the first time.
+# said or with only Wine's words that it could not start it, or the program says that its tests
+# passed and then does not exit. Only those tests run once more (wine-faults.py tells them from
+# the rest), and they are named; any other failure fails the step the first time.
 export WINEPREFIX=$WINE_TEST_PREFIX
 wineserver -k 2>/dev/null || true
 wineserver -p
