@@ -17,9 +17,11 @@ sys.path.insert(0, here)
 from devtools import Chromium, DevTools  # noqa: E402
 from site_server import serve  # noqa: E402
 
-spec = importlib.util.spec_from_file_location("browser_test", os.path.join(here, "browser-test.py"))
-bt = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(bt)
+# browser-test.py's name is no module name, so it is loaded from its file.
+browser_test_file = importlib.util.spec_from_file_location(
+    "browser_test", os.path.join(here, "browser-test.py"))
+bt = importlib.util.module_from_spec(browser_test_file)
+browser_test_file.loader.exec_module(bt)
 
 # Run in the page before its own script: marks each moment once, in window.__times.
 PROBE = r"""
