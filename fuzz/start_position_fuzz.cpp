@@ -63,6 +63,7 @@ std::string LinkFor(const StartPosition& position) {
     constexpr const char* kPlayers[] = {"first", "second", "both"};
     link += std::string("&player=") + kPlayers[static_cast<int>(*position.Player)];
   }
+  if (position.Language) link += "&lang=" + *position.Language;
   return link;
 }
 
@@ -75,9 +76,9 @@ void CheckAccepted(const StartReading& reading, std::string_view text) {
 }
 
 // The reason a refusal gives, without the value as it was written.
-std::string_view Reason(const StartReading& reading) {
-  const std::string& message = std::get<StartRefusal>(reading).Message;
-  return std::string_view(message).substr(message.find('\n'));
+std::string Reason(const StartReading& reading) {
+  const std::string message = std::get<StartRefusal>(reading).Message();
+  return message.substr(message.find('\n'));
 }
 
 std::string PercentEncoded(std::string_view text) {
@@ -95,9 +96,9 @@ std::string PercentEncoded(std::string_view text) {
 // arguments "--name=value": the two readings must agree, up to how the value was written.
 void CompareForms(FuzzedDataProvider& input) {
   constexpr const char* kNames[] = {"heaps", "set", "game", "player", "Heaps", "lang", ""};
-  constexpr const char* kValues[] = {"",    "0",     "1",      "2,5,6", "4,2,3",
-                                     "199", "200",   "15",     "16",    "subtraction",
-                                     "nim", "first", "second", "both",  "0,0"};
+  constexpr const char* kValues[] = {"",       "0",    "1",   "2,5,6",       "4,2,3", "199",
+                                     "200",    "15",   "16",  "subtraction", "nim",   "first",
+                                     "second", "both", "0,0", "ja"};
   std::string link;
   std::vector<std::string> arguments;
   while (input.remaining_bytes() > 0 && arguments.size() < 8) {

@@ -9,10 +9,11 @@
 set -euo pipefail
 
 # The window's face is Tahoma from fonts-wine, or DejaVu Sans Condensed (fonts-dejavu-extra) in
-# its place; ImageMagick takes the screenshot run.sh suggests when the game runs on Xvfb.
+# its place; Qt's lrelease (qt6-l10n-tools) compiles the window's translations; ImageMagick takes
+# the screenshot run.sh suggests when the game runs on Xvfb.
 run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-l10n-tools
   fonts-ipafont-gothic fonts-wine fonts-dejavu-extra
   xvfb imagemagick
 )

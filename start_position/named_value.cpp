@@ -7,15 +7,39 @@
 #include <algorithm>
 #include <string_view>
 
+// The mark Qt's lupdate collects a text by; the window translates the reasons when it shows them.
+// The reading itself knows no Qt, so the mark is defined here as the text alone.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace misere {
 
 namespace {
 
+constexpr const char* kHeapCount = QT_TRANSLATE_NOOP("misere", "山の個数は１～７");
+constexpr const char* kHeapSize = QT_TRANSLATE_NOOP("misere", "山の大きさは０～１９９");
+constexpr const char* kAllHeapsEmpty = QT_TRANSLATE_NOOP("misere", "山がすべて０です");
+constexpr const char* kEmptySet = QT_TRANSLATE_NOOP("misere", "取れる数がありません");
+constexpr const char* kMember = QT_TRANSLATE_NOOP("misere", "取れる数は１～１５");
+constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("misere", "'%1' は整数ではありません");
+constexpr const char* kValues = QT_TRANSLATE_NOOP("misere", "使える値は %1");
+constexpr const char* kNames = QT_TRANSLATE_NOOP("misere", "使える名前は %1");
+constexpr const char* kTwice = QT_TRANSLATE_NOOP("misere", "%1 が２回あります");
+constexpr const char* kNoValue = QT_TRANSLATE_NOOP("misere", "値がありません");
+constexpr std::string_view kDetailMark = "%1";
+
+// Why a value is refused: a reason, with its detail where it has one.
+struct Reason {
+  std::string_view Text;
+  std::string Detail{};
+};
+
 // Larger than any limit below, small enough to take one more digit without overflow.
 constexpr int kBeyondEveryLimit = 1'000'000;
 
-StartRefusal Refuse(const NamedValue& value, std::string_view reason) {
-  return {value.Written + "\n" + std::string(reason)};
+StartRefusal Refuse(const NamedValue& value, const Reason& reason) {
+  return {value.Written, std::string(reason.Text), reason.Detail};
 }
 
 template <typename Items>
@@ -28,10 +52,10 @@ std::string List(const Items& items) {
   return list;
 }
 
-std::string WordsOf(const auto& words) {
+Reason WordsOf(const auto& words) {
   std::vector<std::string_view> texts;
   for (const auto& word : words) texts.push_back(word.Text);
-  return "使える値は " + List(texts);
+  return {kValues, List(texts)};
 }
 
 // Decimal digits only; a number beyond every limit reads as kBeyondEveryLimit.
@@ -55,21 +79,14 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   }
 }
 
-// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of a literal before a moved string.
-std::string NotANumber(std::string_view piece) {
-  std::string message = "'";
-  message.append(piece).append("' は整数ではありません");
-  return message;
-}
-
 // The numbers of a comma-separated list, each in 0..largest; else why not.
-std::variant<std::vector<int>, std::string> ReadNumbers(std::string_view text, int largest,
-                                                        std::string_view beyond) {
+std::variant<std::vector<int>, Reason> ReadNumbers(std::string_view text, int largest,
+                                                   std::string_view beyond) {
   std::vector<int> numbers;
   for (const std::string_view piece : SplitAtCommas(text)) {
     const std::optional<int> number = ReadNumber(piece);
-    if (!number) return NotANumber(piece);
-    if (*number > largest) return std::string(beyond);
+    if (!number) return Reason{kNotANumber, std::string(piece)};
+    if (*number > largest) return Reason{beyond};
     numbers.push_back(*number);
   }
   return numbers;
@@ -78,25 +95,25 @@ std::variant<std::vector<int>, std::string> ReadNumbers(std::string_view text, i
 std::optional<StartRefusal> ReadHeaps(const NamedValue& value, StartPosition& position) {
   // One heap too many is refused before a size is read, as SET reads the count first.
   if (value.Value.empty() || SplitAtCommas(value.Value).size() > kMaxHeaps) {
-    return Refuse(value, "山の個数は１～７");
+    return Refuse(value, {kHeapCount});
   }
-  auto read = ReadNumbers(value.Value, kMaxHeapSize, "山の大きさは０～１９９");
-  if (const auto* reason = std::get_if<std::string>(&read)) return Refuse(value, *reason);
+  auto read = ReadNumbers(value.Value, kMaxHeapSize, kHeapSize);
+  if (const auto* reason = std::get_if<Reason>(&read)) return Refuse(value, *reason);
   const auto& sizes = std::get<std::vector<int>>(read);
   if (std::all_of(sizes.begin(), sizes.end(), [](int size) { return size == 0; })) {
-    return Refuse(value, "山がすべて０です");
+    return Refuse(value, {kAllHeapsEmpty});
   }
   position.Heaps.emplace(sizes.begin(), sizes.end());
   return std::nullopt;
 }
 
 std::optional<StartRefusal> ReadSet(const NamedValue& value, StartPosition& position) {
-  if (value.Value.empty()) return Refuse(value, "取れる数がありません");
-  auto read = ReadNumbers(value.Value, kMaxRemoval, "取れる数は１～１５");
-  if (const auto* reason = std::get_if<std::string>(&read)) return Refuse(value, *reason);
+  if (value.Value.empty()) return Refuse(value, {kEmptySet});
+  auto read = ReadNumbers(value.Value, kMaxRemoval, kMember);
+  if (const auto* reason = std::get_if<Reason>(&read)) return Refuse(value, *reason);
   std::array<bool, kMaxRemoval + 1> set{};
   for (const int member : std::get<std::vector<int>>(read)) {
-    if (member == 0) return Refuse(value, "取れる数は１～１５");
+    if (member == 0) return Refuse(value, {kMember});
     set[member] = true;
   }
   position.SubtractionSet = set;
@@ -115,28 +132,77 @@ std::optional<StartRefusal> ReadWord(const NamedValue& value,
   return std::nullopt;
 }
 
-std::optional<StartRefusal> ReadOne(const NamedValue& value, StartPosition& position) {
-  if (!value.HasValue) return Refuse(value, "値がありません");
+std::vector<std::string> LanguagesOf(const Translations& translations) {
+  std::vector<std::string> codes{std::string(kWindowLanguage)};
+  codes.insert(codes.end(), translations.begin(), translations.end());
+  return codes;
+}
+
+std::optional<StartRefusal> ReadLanguage(const NamedValue& value, const Translations& translations,
+                                         StartPosition& position) {
+  const std::vector<std::string> codes = LanguagesOf(translations);
+  if (std::find(codes.begin(), codes.end(), value.Value) == codes.end()) {
+    return Refuse(value, {kValues, List(codes)});
+  }
+  position.Language = value.Value;
+  return std::nullopt;
+}
+
+std::optional<StartRefusal> ReadOne(const NamedValue& value, const Translations& translations,
+                                    StartPosition& position) {
+  if (!value.HasValue) return Refuse(value, {kNoValue});
   if (value.Name == kHeapsName) return ReadHeaps(value, position);
   if (value.Name == kSetName) return ReadSet(value, position);
   if (value.Name == kGameName) return ReadWord(value, kGameWords, position.Variant);
+  if (value.Name == kLanguageName) return ReadLanguage(value, translations, position);
   return ReadWord(value, kPlayerWords, position.Player);
+}
+
+// The first language asked for that the window speaks, wherever it stands among the values.
+std::optional<std::string> AskedLanguage(const std::vector<NamedValue>& values,
+                                         const Translations& translations) {
+  for (const NamedValue& value : values) {
+    StartPosition position;
+    if (value.Name == kLanguageName && value.HasValue &&
+        !ReadLanguage(value, translations, position)) {
+      return position.Language;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<StartRefusal> ReadAll(const std::vector<NamedValue>& values,
+                                    const Translations& translations, StartPosition& position) {
+  std::vector<std::string_view> seen;
+  for (const NamedValue& value : values) {
+    if (std::find(kStartNames.begin(), kStartNames.end(), value.Name) == kStartNames.end()) {
+      return Refuse(value, {kNames, List(kStartNames)});
+    }
+    if (std::find(seen.begin(), seen.end(), value.Name) != seen.end()) {
+      return Refuse(value, {kTwice, value.Name});
+    }
+    seen.push_back(value.Name);
+    if (auto refusal = ReadOne(value, translations, position)) return refusal;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-StartReading ReadNamedValues(const std::vector<NamedValue>& values) {
+std::string StartRefusal::Message() const {
+  std::string reason = Reason;
+  if (const std::size_t mark = reason.find(kDetailMark); mark != std::string::npos) {
+    reason.replace(mark, kDetailMark.size(), Detail);
+  }
+  return Written + "\n" + reason;
+}
+
+StartReading ReadNamedValues(const std::vector<NamedValue>& values,
+                             const Translations& translations) {
   StartPosition position;
-  std::vector<std::string_view> seen;
-  for (const NamedValue& value : values) {
-    if (std::find(kStartNames.begin(), kStartNames.end(), value.Name) == kStartNames.end()) {
-      return Refuse(value, "使える名前は " + List(kStartNames));
-    }
-    if (std::find(seen.begin(), seen.end(), value.Name) != seen.end()) {
-      return Refuse(value, value.Name + " が２回あります");
-    }
-    seen.push_back(value.Name);
-    if (auto refusal = ReadOne(value, position)) return *refusal;
+  if (auto refusal = ReadAll(values, translations, position)) {
+    refusal->Language = AskedLanguage(values, translations);
+    return *refusal;
   }
   return position;
 }

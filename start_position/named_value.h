@@ -19,6 +19,7 @@ struct NamedValue {
 };
 
 // Understands the values in order; the first that is wrong refuses them all.
-StartReading ReadNamedValues(const std::vector<NamedValue>& values);
+StartReading ReadNamedValues(const std::vector<NamedValue>& values,
+                             const Translations& translations);
 
 }  // namespace misere

@@ -19,7 +19,12 @@ inline constexpr std::string_view kHeapsName = "heaps";
 inline constexpr std::string_view kSetName = "set";
 inline constexpr std::string_view kGameName = "game";
 inline constexpr std::string_view kPlayerName = "player";
-inline constexpr std::array kStartNames = {kHeapsName, kSetName, kGameName, kPlayerName};
+inline constexpr std::string_view kLanguageName = "lang";
+inline constexpr std::array kStartNames = {kHeapsName, kSetName, kGameName, kPlayerName,
+                                           kLanguageName};
+
+// The language the window is written in; a translation may be asked for by its code instead.
+inline constexpr std::string_view kWindowLanguage = "ja";
 
 template <typename Value>
 struct StartWord {

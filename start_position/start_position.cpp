@@ -52,7 +52,8 @@ NamedValue FromQueryPart(std::string_view part) {
 
 }  // namespace
 
-StartReading ReadStartArguments(const std::vector<std::string>& arguments) {
+StartReading ReadStartArguments(const std::vector<std::string>& arguments,
+                                const Translations& translations) {
   std::vector<NamedValue> values;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -74,10 +75,10 @@ StartReading ReadStartArguments(const std::vector<std::string>& arguments) {
       values.push_back({std::string(option), {}, false, argument});
     }
   }
-  return ReadNamedValues(values);
+  return ReadNamedValues(values, translations);
 }
 
-StartReading ReadStartQuery(std::string_view query) {
+StartReading ReadStartQuery(std::string_view query, const Translations& translations) {
   if (query.starts_with('?')) query.remove_prefix(1);
   std::vector<NamedValue> values;
   while (!query.empty()) {
@@ -87,7 +88,7 @@ StartReading ReadStartQuery(std::string_view query) {
     if (ampersand == std::string_view::npos) break;
     query.remove_prefix(ampersand + 1);
   }
-  return ReadNamedValues(values);
+  return ReadNamedValues(values, translations);
 }
 
 }  // namespace misere

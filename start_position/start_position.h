@@ -23,24 +23,39 @@ struct StartPosition {
   std::optional<std::array<bool, kMaxRemoval + 1>> SubtractionSet{};
   std::optional<RuleVariant> Variant{};
   std::optional<StartPlayer> Player{};
+  // The code of the language to speak: kWindowLanguage or one of the translations.
+  std::optional<std::string> Language{};
 
   bool operator==(const StartPosition&) const = default;
 };
 
 // Why a start position was refused, in the window's own language: the value as it was written,
-// then what is wrong with it, on a line of its own.
+// then what is wrong with it. A translation of the reason may stand in for it.
 struct StartRefusal {
-  std::string Message;
+  std::string Written;
+  // In the window's own words, with "%1" where the detail goes when there is one.
+  std::string Reason;
+  std::string Detail{};
+  // The language asked for, when its own value was right, so that the refusal is told in it.
+  std::optional<std::string> Language{};
 
-  bool operator==(const StartRefusal&) const = default;
+  // The value as written, then the reason on a line of its own.
+  std::string Message() const;
+  bool operator==(const StartRefusal& other) const {
+    return Message() == other.Message() && Language == other.Language;
+  }
 };
 
 using StartReading = std::variant<StartPosition, StartRefusal>;
 
+// The codes of the languages the window has translations for, beside its own.
+using Translations = std::vector<std::string>;
+
 // The arguments after the program's name: "--heaps 4,2,3" or "--heaps=4,2,3" for each name.
-StartReading ReadStartArguments(const std::vector<std::string>& arguments);
+StartReading ReadStartArguments(const std::vector<std::string>& arguments,
+                                const Translations& translations = {});
 
 // A page's query, with or without its "?": "heaps=4,2,3&set=2,5,6", percent-encoded or not.
-StartReading ReadStartQuery(std::string_view query);
+StartReading ReadStartQuery(std::string_view query, const Translations& translations = {});
 
 }  // namespace misere

@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "main_form.h"
 #include "start_position.h"
+#include "translation.h"
 
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
@@ -48,15 +49,17 @@ void TypeAndSet(TForm1& form, const misere::StartPosition& position) {
   form.Button2Click();
 }
 
-void Start(TForm1& form, const misere::StartReading& reading) {
-  if (const auto* refusal = std::get_if<misere::StartRefusal>(&reading)) {
-    // A box needs its window on the screen, and the window is shown after this.
-    const QString message = QString::fromStdString(refusal->Message);
-    QTimer::singleShot(0, &form, [&form, message] { ShowMessage(form, message); });
-    return;
-  }
-  const auto& position = std::get<misere::StartPosition>(reading);
-  if (position != misere::StartPosition{}) TypeAndSet(form, position);
+// The refusal in the language in use: the value as written, then why, on a line of its own.
+QString RefusalText(const misere::StartRefusal& refusal) {
+  QString reason = Text(refusal.Reason.c_str());
+  if (!refusal.Detail.empty()) reason = reason.arg(QString::fromStdString(refusal.Detail));
+  return QString::fromStdString(refusal.Written) + u'\n' + reason;
+}
+
+misere::Translations CarriedTranslations() {
+  misere::Translations codes;
+  for (const QString& code : Translations()) codes.push_back(code.toStdString());
+  return codes;
 }
 
 #ifdef Q_OS_WASM
@@ -68,20 +71,42 @@ std::string PageQuery() {
 
 }  // namespace
 
-void StartFromArguments(TForm1& form, const QStringList& arguments) {
+misere::StartReading ReadAskedArguments(const QStringList& arguments) {
   std::vector<std::string> texts;
   for (const QString& argument : arguments) texts.push_back(argument.toStdString());
-  Start(form, misere::ReadStartArguments(texts));
+  return misere::ReadStartArguments(texts, CarriedTranslations());
 }
 
-void StartFromQuery(TForm1& form, std::string_view query) {
-  Start(form, misere::ReadStartQuery(query));
+misere::StartReading ReadAskedQuery(std::string_view query) {
+  return misere::ReadStartQuery(query, CarriedTranslations());
 }
 
-void StartAsAsked(TForm1& form) {
+misere::StartReading AskedStart() {
 #ifdef Q_OS_WASM
-  StartFromQuery(form, PageQuery());
+  return ReadAskedQuery(PageQuery());
 #else
-  StartFromArguments(form, QCoreApplication::arguments().mid(1));
+  return ReadAskedArguments(QCoreApplication::arguments().mid(1));
 #endif
+}
+
+void UseAskedLanguage(const misere::StartReading& asked) {
+  const auto language = std::visit([](const auto& reading) { return reading.Language; }, asked);
+  if (language && *language != misere::kWindowLanguage) {
+    UseTranslation(QString::fromStdString(*language));
+  } else {
+    UseNoTranslation();
+  }
+}
+
+void StartAsAsked(TForm1& form, const misere::StartReading& asked) {
+  if (const auto* refusal = std::get_if<misere::StartRefusal>(&asked)) {
+    // A box needs its window on the screen, and the window is shown after this.
+    const QString message = RefusalText(*refusal);
+    QTimer::singleShot(0, &form, [&form, message] { ShowMessage(form, message); });
+    return;
+  }
+  const auto& position = std::get<misere::StartPosition>(asked);
+  if (position.Heaps || position.SubtractionSet || position.Variant || position.Player) {
+    TypeAndSet(form, position);
+  }
 }

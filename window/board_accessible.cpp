@@ -7,10 +7,11 @@
 
 #include "board_reader.h"
 #include "controls.h"
+#include "translation.h"
 
 namespace {
 
-const QString kBoardName = QStringLiteral("盤面");
+constexpr const char* kBoardName = QT_TRANSLATE_NOOP("misere", "盤面");
 
 BoardReader* BoardOf(QObject* window) {
   return window->findChild<BoardReader*>(QString(), Qt::FindDirectChildrenOnly);
@@ -58,7 +59,7 @@ class BoardAccessible : public QAccessibleObject {
   }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return kBoardName;
+    if (kind == QAccessible::Name) return Text(kBoardName);
     if (kind == QAccessible::Description) return Board()->HeapsTold();
     if (kind == QAccessible::Value) return Board()->CursorTold();
     return QString();

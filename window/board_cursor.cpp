@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "translation.h"
+
 namespace {
 
 int HeapsInPlay(const misere::GameState& state) {
@@ -75,5 +77,8 @@ QRect CellWithBorders(const misere::GameState& state, Token at) {
 }
 
 QString CursorText(const misere::GameState& state, Token at) {
-  return QStringLiteral("山%1 %2/%3").arg(at.Heap + 1).arg(at.Index + 1).arg(state.Heaps[at.Heap]);
+  return Text(QT_TRANSLATE_NOOP("misere", "山%1 %2/%3"))
+      .arg(at.Heap + 1)
+      .arg(at.Index + 1)
+      .arg(state.Heaps[at.Heap]);
 }

@@ -14,27 +14,33 @@
 #include "grundy.h"
 #include "main_form.h"
 #include "rules.h"
+#include "translation.h"
 
 namespace {
 
-const QString kHeapCountOutOfRange = QStringLiteral("山の個数は１～７");
-const QString kHeapSizeOutOfRange = QStringLiteral("山の大きさは０～１９９");
-const QString kAllHeapsEmpty = QStringLiteral("山がすべて０です");
-const QString kNoCheckBox = QStringLiteral("ERROR!! CheckBox がセットされていません!!");
-const QString kComputerLoses = QStringLiteral("Congraturation!! You win!!");
-const QString kHumanLoses = QStringLiteral("Computer win!!");
-const QString kFirstPlayerWins = QStringLiteral("Congraturation!! 先手 win!!");
-const QString kSecondPlayerWins = QStringLiteral("Congraturation!! 後手 win!!");
+constexpr const char* kHeapCountOutOfRange = QT_TRANSLATE_NOOP("misere", "山の個数は１～７");
+constexpr const char* kHeapSizeOutOfRange = QT_TRANSLATE_NOOP("misere", "山の大きさは０～１９９");
+constexpr const char* kAllHeapsEmpty = QT_TRANSLATE_NOOP("misere", "山がすべて０です");
+constexpr const char* kNoCheckBox =
+    QT_TRANSLATE_NOOP("misere", "ERROR!! CheckBox がセットされていません!!");
+constexpr const char* kComputerLoses = QT_TRANSLATE_NOOP("misere", "Congraturation!! You win!!");
+constexpr const char* kHumanLoses = QT_TRANSLATE_NOOP("misere", "Computer win!!");
+constexpr const char* kFirstPlayerWins = QT_TRANSLATE_NOOP("misere", "Congraturation!! 先手 win!!");
+constexpr const char* kSecondPlayerWins =
+    QT_TRANSLATE_NOOP("misere", "Congraturation!! 後手 win!!");
 
 // What screen readers are told. The window names the players 先手 and 後手; against the computer
 // the player is あなた ("you").
-const QString kFirstPlayer = QStringLiteral("先手");
-const QString kSecondPlayer = QStringLiteral("後手");
-const QString kYou = QStringLiteral("あなた");
-const QString kComputer = QStringLiteral("コンピュータ");
+constexpr const char* kFirstPlayer = QT_TRANSLATE_NOOP("misere", "先手");
+constexpr const char* kSecondPlayer = QT_TRANSLATE_NOOP("misere", "後手");
+constexpr const char* kYou = QT_TRANSLATE_NOOP("misere", "あなた");
+constexpr const char* kComputer = QT_TRANSLATE_NOOP("misere", "コンピュータ");
 
 QString MoveTold(const QString& mover, int heap, int taken) {
-  return QStringLiteral("%1が山%2から%3個取りました").arg(mover).arg(heap + 1).arg(taken);
+  return Text(QT_TRANSLATE_NOOP("misere", "%1が山%2から%3個取りました"))
+      .arg(mover)
+      .arg(heap + 1)
+      .arg(taken);
 }
 
 }  // namespace
@@ -57,23 +63,23 @@ std::optional<std::array<bool, misere::kMaxRemoval + 1>> TForm1::ReadSubtraction
 void TForm1::Button2Click() {
   const int heapCount = StrToInt(Edit1->Text());
   if (heapCount < 1 || heapCount > misere::kMaxHeaps)
-    return ShowMessage(*this, kHeapCountOutOfRange);
+    return ShowMessage(*this, Text(kHeapCountOutOfRange));
 
   std::array<std::int32_t, misere::kMaxHeaps> sizes{};
   for (int heap = 0; heap < heapCount; ++heap) {
     sizes[heap] = StrToInt(HeapSizeEdit(heap)->Text());
     if (sizes[heap] < 0 || sizes[heap] > misere::kMaxHeapSize) {
-      return ShowMessage(*this, kHeapSizeOutOfRange);
+      return ShowMessage(*this, Text(kHeapSizeOutOfRange));
     }
   }
   if (std::all_of(sizes.begin(), sizes.end(), [](std::int32_t size) { return size == 0; })) {
-    return ShowMessage(*this, kAllHeapsEmpty);
+    return ShowMessage(*this, Text(kAllHeapsEmpty));
   }
 
   const misere::RuleVariant variant = Variant();
   const auto subtractionSet = ReadSubtractionSet();
   if (variant == misere::RuleVariant::MisereSubtraction && !subtractionSet) {
-    return ShowMessage(*this, kNoCheckBox);
+    return ShowMessage(*this, Text(kNoCheckBox));
   }
 
   Game.HeapCount = heapCount;
@@ -94,7 +100,7 @@ void TForm1::Button1Click() {
   const misere::RuleVariant variant = Variant();
   const auto subtractionSet = ReadSubtractionSet();
   if (variant == misere::RuleVariant::MisereSubtraction && !subtractionSet) {
-    return ShowMessage(*this, kNoCheckBox);
+    return ShowMessage(*this, Text(kNoCheckBox));
   }
 
   Label2->SetCaption(QString());
@@ -107,7 +113,7 @@ void TForm1::Button1Click() {
   BoardChanged();
   ShowPositionValue();
 
-  const QStringList told{QStringLiteral("ゲーム開始 ") + BoardTold()};
+  const QStringList told{Text(QT_TRANSLATE_NOOP("misere", "ゲーム開始 %1")).arg(BoardTold())};
   if (Mode() == PlayerMode::HumanSecond) return ComputerMoves(told);
   Announce(told + QStringList{PositionValueTold()});
 }
@@ -134,8 +140,8 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
     RecordStep(told);
     Announce(told);
     // Whoever took the last token loses.
-    if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(*this, kHumanLoses);
-    return ShowMessage(*this, Game.Turn == 0 ? kSecondPlayerWins : kFirstPlayerWins);
+    if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(*this, Text(kHumanLoses));
+    return ShowMessage(*this, Text(Game.Turn == 0 ? kSecondPlayerWins : kFirstPlayerWins));
   }
   Game.Turn = 1 - Game.Turn;
 
@@ -153,12 +159,12 @@ void TForm1::ComputerMoves(QStringList told) {
   const auto before = Game.Heaps;
   const auto move = misere::MakeComputerMove(Game, Variant(), level_, random_);
   if (!move) return Announce(told);
-  told << MoveTold(kComputer, move->Heap, before.at(move->Heap) - move->NewSize);
+  told << MoveTold(Text(kComputer), move->Heap, before.at(move->Heap) - move->NewSize);
   BoardChanged();
   if (misere::IsGameOver(Game, Variant())) {
     RecordStep(told);
     Announce(told);
-    return ShowMessage(*this, kComputerLoses);
+    return ShowMessage(*this, Text(kComputerLoses));
   }
   Game.Turn = 1 - Game.Turn;
   ShowPositionValue();
@@ -185,17 +191,17 @@ void TForm1::ShowPositionValue() {
 }
 
 QString TForm1::BoardTold() const {
-  return QStringLiteral("盤面 ") + HeapsText(Game);
+  return Text(QT_TRANSLATE_NOOP("misere", "盤面 %1")).arg(HeapsText(Game));
 }
 
 QString TForm1::HumanMover() const {
-  if (Mode() != PlayerMode::TwoPlayers) return kYou;
-  return Game.Turn == 0 ? kFirstPlayer : kSecondPlayer;
+  if (Mode() != PlayerMode::TwoPlayers) return Text(kYou);
+  return Text(Game.Turn == 0 ? kFirstPlayer : kSecondPlayer);
 }
 
 // As the value label is heard: its name, then the position's value.
 QString TForm1::PositionValueTold() const {
-  return kPositionValueName + u' ' + QString::number(misere::PositionValue(Game));
+  return Text(kPositionValueName) + u' ' + QString::number(misere::PositionValue(Game));
 }
 
 QString TForm1::RefusalTold(int heap, int taken) const {
@@ -203,12 +209,13 @@ QString TForm1::RefusalTold(int heap, int taken) const {
   for (int k = 1; k <= misere::kMaxRemoval; ++k) {
     if (Game.SubtractionSet[k]) allowed << QString::number(k);
   }
-  return QStringLiteral("山%1から%2個は取れません。取れる数は %3")
+  return Text(QT_TRANSLATE_NOOP("misere", "山%1から%2個は取れません。取れる数は %3"))
       .arg(heap + 1)
       .arg(taken)
       .arg(allowed.join(u' '));
 }
 
 void TForm1::Announce(const QStringList& told) {
-  reader_->Announce(told.join(QStringLiteral("。")));
+  // The full stop that ends each sentence but the last.
+  reader_->Announce(told.join(Text(QT_TRANSLATE_NOOP("misere", "。"))));
 }

@@ -7,9 +7,11 @@ int main(int argc, char* argv[]) {
   try {
     Application.Initialize();
     Application.MainFormOnTaskBar = true;
+    const misere::StartReading asked = AskedStart();
+    UseAskedLanguage(asked);
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1);
-    StartAsAsked(*Form1);
+    StartAsAsked(*Form1, asked);
     Application.Run();
   } catch (const Exception& E) {
     Application.ShowException(E);

@@ -7,6 +7,7 @@
 #include "board_reader.h"
 #include "game_identity.h"
 #include "rules.h"
+#include "translation.h"
 #include "window_size.h"
 
 namespace {
@@ -66,7 +67,7 @@ static_assert(kHeapSizeEdits.size() == misere::kMaxHeaps);
 }  // namespace
 
 const TFont kWindowFont{QStringLiteral("Tahoma"), -11, kWindowFallbacks};
-const QString kPositionValueName = QStringLiteral("局面の値");
+const char* const kPositionValueName = QT_TRANSLATE_NOOP("misere", "局面の値");
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   SetCaption(QString::fromUtf8(kGameCaption));
@@ -101,7 +102,7 @@ void TForm1::PlacePanel1Controls() {
   Label2 = Place<TLabel>(Panel1, {16, 32, 0, 0}, kNoTabStop);
   Label2->SetCaption(QString());
   Label1 = Place<TLabel>(Panel1, {16, 56, 46, 13}, kNoTabStop);
-  Label1->setText(QStringLiteral("山の個数"));
+  Label1->setText(Text(QT_TRANSLATE_NOOP("misere", "山の個数")));
 
   Edit1 = Place<TEdit>(Panel1, {24, 95, 50, 29}, 5);
   Edit1->SetFont(kHeapCountFont);
@@ -119,11 +120,11 @@ void TForm1::PlacePanel1Controls() {
   Button2->SetCaption(QStringLiteral("SET"));
 
   RadioButton1 = Place<TRadioButton>(Panel1, {24, 395, 113, 17}, 1);
-  RadioButton1->SetCaption(QStringLiteral("先手"));
+  RadioButton1->SetCaption(Text(QT_TRANSLATE_NOOP("misere", "先手")));
   RadioButton2 = Place<TRadioButton>(Panel1, {24, 418, 113, 17}, 2);
-  RadioButton2->SetCaption(QStringLiteral("後手"));
+  RadioButton2->SetCaption(Text(QT_TRANSLATE_NOOP("misere", "後手")));
   RadioButton3 = Place<TRadioButton>(Panel1, {24, 441, 113, 17}, 3);
-  RadioButton3->SetCaption(QStringLiteral("両方"));
+  RadioButton3->SetCaption(Text(QT_TRANSLATE_NOOP("misere", "両方")));
   RadioButton3->SetChecked(true);
 
   Button1 = Place<TButton>(Panel1, {6, 464, 75, 25}, 0);
@@ -153,10 +154,11 @@ void TForm1::PlacePanel2Controls() {
 void TForm1::NameForScreenReaders() {
   Edit1->setAccessibleName(Label1->text());
   for (int heap = 0; heap < misere::kMaxHeaps; ++heap) {
-    HeapSizeEdit(heap)->setAccessibleName(QStringLiteral("山%1の大きさ").arg(heap + 1));
+    HeapSizeEdit(heap)->setAccessibleName(
+        Text(QT_TRANSLATE_NOOP("misere", "山%1の大きさ")).arg(heap + 1));
   }
-  Label2->SetSpokenName(kPositionValueName);
-  Label2->setAccessibleDescription(QStringLiteral("各山のグランディ数のニム和"));
+  Label2->SetSpokenName(Text(kPositionValueName));
+  Label2->setAccessibleDescription(Text(QT_TRANSLATE_NOOP("misere", "各山のグランディ数のニム和")));
 }
 
 misere::RuleVariant TForm1::Variant() const {

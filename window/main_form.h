@@ -25,7 +25,7 @@ enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
 // The font of the window, of every control that sets none of its own and of the board's text.
 extern const TFont kWindowFont;
 // What screen readers call the value label, and the position's value in what they are told.
-extern const QString kPositionValueName;
+extern const char* const kPositionValueName;
 
 // The game's one window: the board on the left and above, the set-up controls in two panels, and
 // the one game state. The controls are declared in the order the form lists them.

@@ -12,65 +12,77 @@
 #include "grundy_period.h"
 #include "main_form.h"
 #include "rules.h"
+#include "translation.h"
 
 namespace {
 
-const QString kUndo = QStringLiteral("元に戻す");
-const QString kRedo = QStringLiteral("やり直し");
-const QString kHint = QStringLiteral("ヒント");
-const QString kShowValues = QStringLiteral("手の価値を表示");
-const QString kUndone = QStringLiteral("元に戻しました");
-const QString kRedone = QStringLiteral("やり直しました");
-const QString kNothingToUndo = QStringLiteral("元に戻す手がありません");
-const QString kNothingToRedo = QStringLiteral("やり直す手がありません");
-const QString kHintOnlyInAGame = QStringLiteral("ヒントはゲーム中だけです");
-const QString kValuesShown =
-    QStringLiteral("手の価値を表示します。緑の丸は勝ちの手、赤の棒は負けの手");
-const QString kValuesHidden = QStringLiteral("手の価値を隠しました");
-const QString kWinningTake = QStringLiteral("勝ちの手");
-const QString kLosingTake = QStringLiteral("負けの手");
-const QString kNoSet = QStringLiteral("減算の集合がありません");
-const QString kNimValues = QStringLiteral("ニムのグランディ数は山の大きさと同じ");
+constexpr const char* kUndo = QT_TRANSLATE_NOOP("misere", "元に戻す");
+constexpr const char* kRedo = QT_TRANSLATE_NOOP("misere", "やり直し");
+constexpr const char* kHint = QT_TRANSLATE_NOOP("misere", "ヒント");
+constexpr const char* kShowValues = QT_TRANSLATE_NOOP("misere", "手の価値を表示");
+constexpr const char* kUndone = QT_TRANSLATE_NOOP("misere", "元に戻しました");
+constexpr const char* kRedone = QT_TRANSLATE_NOOP("misere", "やり直しました");
+constexpr const char* kNothingToUndo = QT_TRANSLATE_NOOP("misere", "元に戻す手がありません");
+constexpr const char* kNothingToRedo = QT_TRANSLATE_NOOP("misere", "やり直す手がありません");
+constexpr const char* kHintOnlyInAGame = QT_TRANSLATE_NOOP("misere", "ヒントはゲーム中だけです");
+constexpr const char* kValuesShown =
+    QT_TRANSLATE_NOOP("misere", "手の価値を表示します。緑の丸は勝ちの手、赤の棒は負けの手");
+constexpr const char* kValuesHidden = QT_TRANSLATE_NOOP("misere", "手の価値を隠しました");
+constexpr const char* kWinningTake = QT_TRANSLATE_NOOP("misere", "勝ちの手");
+constexpr const char* kLosingTake = QT_TRANSLATE_NOOP("misere", "負けの手");
+constexpr const char* kNoSet = QT_TRANSLATE_NOOP("misere", "減算の集合がありません");
+constexpr const char* kNimValues =
+    QT_TRANSLATE_NOOP("misere", "ニムのグランディ数は山の大きさと同じ");
 
 QString HintTold(const QString& mover, int heap, int taken, bool wins) {
-  const QString move = QStringLiteral("ヒント 山%1から%2個取る").arg(heap + 1).arg(taken);
-  const QString outcome = wins ? QStringLiteral("最善を尽くせば%1の勝ち")
-                               : QStringLiteral("相手が誤らなければ%1の負け");
-  return move + QStringLiteral("。") + outcome.arg(mover);
+  const QString move =
+      Text(QT_TRANSLATE_NOOP("misere", "ヒント 山%1から%2個取る")).arg(heap + 1).arg(taken);
+  const QString outcome = wins ? Text(QT_TRANSLATE_NOOP("misere", "最善を尽くせば%1の勝ち"))
+                               : Text(QT_TRANSLATE_NOOP("misere", "相手が誤らなければ%1の負け"));
+  return move + Text(QT_TRANSLATE_NOOP("misere", "。")) + outcome.arg(mover);
 }
 
 QString PeriodText(const misere::GrundyPeriod& period) {
-  return QStringLiteral("グランディ数 周期 %1、%2 から").arg(period.Period).arg(period.Start);
+  return Text(QT_TRANSLATE_NOOP("misere", "グランディ数 周期 %1、%2 から"))
+      .arg(period.Period)
+      .arg(period.Start);
 }
 
 struct Level {
   misere::ComputerLevel Value;
-  QString Caption;
+  const char* Caption;
 };
-const std::array kLevels = {
-    Level{misere::ComputerLevel::Best, QStringLiteral("コンピュータ: 最善 (いつもの強さ)")},
-    Level{
-        misere::ComputerLevel::SometimesErrs,
-        QStringLiteral("コンピュータ: ときどき誤る (%1回に1回でたらめ)").arg(misere::kErrsOnceIn)},
-    Level{misere::ComputerLevel::Random, QStringLiteral("コンピュータ: でたらめ")}};
+constexpr std::array kLevels = {
+    Level{misere::ComputerLevel::Best,
+          QT_TRANSLATE_NOOP("misere", "コンピュータ: 最善 (いつもの強さ)")},
+    Level{misere::ComputerLevel::SometimesErrs,
+          QT_TRANSLATE_NOOP("misere", "コンピュータ: ときどき誤る (%1回に1回でたらめ)")},
+    Level{misere::ComputerLevel::Random, QT_TRANSLATE_NOOP("misere", "コンピュータ: でたらめ")}};
+
+QString CaptionOf(const Level& level) {
+  const QString caption = Text(level.Caption);
+  if (level.Value != misere::ComputerLevel::SometimesErrs) return caption;
+  return caption.arg(misere::kErrsOnceIn);
+}
 
 }  // namespace
 
 void TForm1::PlacePopupMenu() {
   PopupMenu1 = new TPopupMenu(this);
-  undoItem_ = PopupMenu1->Add(kUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { UndoClick(); });
+  undoItem_ =
+      PopupMenu1->Add(Text(kUndo), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { UndoClick(); });
   redoItem_ = PopupMenu1->Add(
       kRedo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
       [this] { RedoClick(); });
-  PopupMenu1->Add(kHint, {QKeySequence(Qt::Key_H)}, [this] { HintClick(); });
-  valuesItem_ =
-      PopupMenu1->AddCheckable(kShowValues, {QKeySequence(Qt::Key_V)}, [this] { ValuesClick(); });
+  PopupMenu1->Add(Text(kHint), {QKeySequence(Qt::Key_H)}, [this] { HintClick(); });
+  valuesItem_ = PopupMenu1->AddCheckable(Text(kShowValues), {QKeySequence(Qt::Key_V)},
+                                         [this] { ValuesClick(); });
   PopupMenu1->addSeparator();
   periodItem_ = PopupMenu1->Add(PeriodTold(), {}, [this] { PeriodClick(); });
   PopupMenu1->addSeparator();
   auto* levels = new QActionGroup(PopupMenu1);
   for (const Level& level : kLevels) {
-    QAction* item = PopupMenu1->AddRadio(*levels, level.Caption,
+    QAction* item = PopupMenu1->AddRadio(*levels, CaptionOf(level),
                                          [this, value = level.Value] { LevelClick(value); });
     item->setChecked(level.Value == level_);
   }
@@ -88,20 +100,20 @@ void TForm1::PlacePopupMenu() {
 
 void TForm1::UndoClick() {
   const auto step = history_.Undo(CurrentPosition());
-  if (!step) return Announce({kNothingToUndo});
-  GoTo(*step, kUndone);
+  if (!step) return Announce({Text(kNothingToUndo)});
+  GoTo(*step, Text(kUndone));
 }
 
 void TForm1::RedoClick() {
   const auto step = history_.Redo(CurrentPosition());
-  if (!step) return Announce({kNothingToRedo});
-  GoTo(*step, kRedone);
+  if (!step) return Announce({Text(kNothingToRedo)});
+  GoTo(*step, Text(kRedone));
 }
 
 void TForm1::HintClick() {
   const misere::RuleVariant variant = Variant();
   const auto move = misere::HintMove(Game, variant);
-  if (!Game.Playing || !move) return Announce({kHintOnlyInAGame});
+  if (!Game.Playing || !move) return Announce({Text(kHintOnlyInAGame)});
   const Token token{move->Heap, move->NewSize};
   const int taken = Game.Heaps[move->Heap] - move->NewSize;
   hint_ = token;
@@ -115,7 +127,7 @@ void TForm1::ValuesClick() {
   valuesShown_ = !valuesShown_;
   valuesItem_->setChecked(valuesShown_);
   if (Game.Playing) BoardChanged();
-  Announce({valuesShown_ ? kValuesShown : kValuesHidden});
+  Announce({Text(valuesShown_ ? kValuesShown : kValuesHidden)});
 }
 
 void TForm1::PeriodClick() {
@@ -125,7 +137,7 @@ void TForm1::PeriodClick() {
 void TForm1::LevelClick(misere::ComputerLevel level) {
   level_ = level;
   for (const Level& each : kLevels) {
-    if (each.Value == level) Announce({each.Caption});
+    if (each.Value == level) Announce({CaptionOf(each)});
   }
 }
 
@@ -164,8 +176,9 @@ void TForm1::GoTo(const MoveHistory::Step& step, const QString& done) {
 // the shortcuts stay, and tell when there is nothing to undo or redo.
 void TForm1::ShowHistoryItems() {
   if (!undoItem_) return;
-  undoItem_->setText(history_.CanUndo() ? kUndo : kUndo + QStringLiteral(" (なし)"));
-  redoItem_->setText(history_.CanRedo() ? kRedo : kRedo + QStringLiteral(" (なし)"));
+  const QString none = Text(QT_TRANSLATE_NOOP("misere", "%1 (なし)"));
+  undoItem_->setText(history_.CanUndo() ? Text(kUndo) : none.arg(Text(kUndo)));
+  redoItem_->setText(history_.CanRedo() ? Text(kRedo) : none.arg(Text(kRedo)));
 }
 
 void TForm1::ForgetHint() {
@@ -187,9 +200,9 @@ QString TForm1::TakeValueTold(Token at) const {
   if (!valuesShown_) return QString();
   switch (misere::ValueOfTake(Game, Variant(), {at.Heap, at.Index})) {
     case misere::TakeValue::Winning:
-      return kWinningTake;
+      return Text(kWinningTake);
     case misere::TakeValue::Losing:
-      return kLosingTake;
+      return Text(kLosingTake);
     case misere::TakeValue::NotLegal:
       break;
   }
@@ -198,11 +211,11 @@ QString TForm1::TakeValueTold(Token at) const {
 
 // The set the game is played with; before the first SET, the boxes ticked.
 QString TForm1::PeriodTold() const {
-  if (Variant() == misere::RuleVariant::MisereNim) return kNimValues;
+  if (Variant() == misere::RuleVariant::MisereNim) return Text(kNimValues);
   auto set = Game.SubtractionSet;
   if (std::none_of(set.begin(), set.end(), std::identity{})) {
     const auto ticked = ReadSubtractionSet();
-    if (!ticked) return kNoSet;
+    if (!ticked) return Text(kNoSet);
     set = *ticked;
   }
   return PeriodText(misere::FindGrundyPeriod(set));

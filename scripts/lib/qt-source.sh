@@ -9,6 +9,7 @@
 #                        library folder (/usr/lib/x86_64-linux-gnu/cmake on amd64)
 #   ensure_qt_source     sets QT_SOURCE to the unpacked source, fetching it first when missing
 #   qt_unused_features   configure options that leave out the parts of Qt the game never uses
+#   qt_unused_widgets    more of them, for the widgets and frameworks the window never builds on
 #
 # A build that patches the source works on a copy; one that does not may build from QT_SOURCE
 # directly, out of tree.
@@ -44,6 +45,18 @@ qt_unused_features=(
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
   -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+)
+
+# Widgets and frameworks the game's window never builds on: no item view or graphics view, no
+# style sheet, tab widget, splitter or tool box, no date-time or key-sequence edit, no dial or LCD
+# number, no input, progress or error-message dialog, and neither PDF nor animated images. (The
+# main window stays: Qt 6.4's Widgets does not build without its tool bar.)
+qt_unused_widgets=(
+  -DFEATURE_graphicsview=OFF -DFEATURE_itemviews=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_tabwidget=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_dial=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
 )
 
 ensure_qt_source() {

@@ -71,7 +71,7 @@ for change in "${wasm_new_key_cases[@]}"; do
   [[ $(wasm_key_after "$change") != "$wasm_base" ]] ||
     fail "this change kept the WebAssembly Qt's key: $change"
 done
-# An input that cannot be read fails the key, errexit or not.
+# An input that cannot be read fails the key, and emscripten's folder, errexit or not.
 wasm_unreadable_cases=(
   'emscripten_version() { installed_version no-such-package; }'
   'qt_source_version() { return 1; }'
@@ -82,6 +82,10 @@ for change in "${wasm_unreadable_cases[@]}"; do
     fail "the WebAssembly Qt's key was made although an input could not be read: $change"
   fi
 done
+if (set +e; emscripten_version() { installed_version no-such-package; }
+  use_emscripten 2>/dev/null); then
+  fail "emscripten's folder was named although its version could not be read"
+fi
 
 test_wine_prefix
 wine_base=$WINE_TEST_PREFIX

@@ -26,11 +26,13 @@ void PrintTo(const StartPosition& position, std::ostream* out) {
   }
   if (position.Variant) *out << " game " << static_cast<int>(*position.Variant);
   if (position.Player) *out << " player " << static_cast<int>(*position.Player);
+  if (position.Language) *out << " lang " << *position.Language;
   *out << " }";
 }
 
 void PrintTo(const StartRefusal& refusal, std::ostream* out) {
-  *out << refusal.Message;
+  *out << refusal.Message();
+  if (refusal.Language) *out << " (told in " << *refusal.Language << ")";
 }
 
 }  // namespace misere
@@ -55,7 +57,7 @@ std::vector<std::int32_t> Heaps(std::initializer_list<std::int32_t> sizes) {
 }
 
 StartReading Refused(std::string_view written, std::string_view reason) {
-  return StartRefusal{expected::Refused(written, reason)};
+  return StartRefusal{std::string(written), std::string(reason)};
 }
 
 struct QueryCase {
@@ -172,5 +174,44 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"--"}, Refused("--", expected::kNames)},
 };
 INSTANTIATE_TEST_SUITE_P(All, StartArguments, testing::ValuesIn(kArgumentsCases));
+
+// The language, read against the translations the window has: here English alone.
+const misere::Translations kEnglish = {"en"};
+
+StartReading RefusedIn(std::string_view written, std::string_view reason, const char* language) {
+  StartRefusal refusal{std::string(written), std::string(reason)};
+  refusal.Language = language;
+  return refusal;
+}
+
+class StartLanguage : public testing::TestWithParam<QueryCase> {};
+
+TEST_P(StartLanguage, IsOneTheWindowSpeaks) {
+  EXPECT_EQ(misere::ReadStartQuery(GetParam().Query, kEnglish), GetParam().Expected);
+}
+
+const QueryCase kLanguageCases[] = {
+    {"lang=en", StartPosition{.Language = "en"}},
+    // The window's own language needs no translation.
+    {"lang=ja&heaps=3", StartPosition{.Heaps = Heaps({3}), .Language = "ja"}},
+    {"lang=fr", Refused("lang=fr", expected::Languages("ja, en"))},
+    {"lang=EN", Refused("lang=EN", expected::Languages("ja, en"))},
+    {"lang=", Refused("lang=", expected::Languages("ja, en"))},
+    {"lang", Refused("lang", expected::kNoValue)},
+    {"lang=en&lang=ja", RefusedIn("lang=ja", expected::Twice("lang"), "en")},
+    // A refusal is told in the language asked for, wherever the language stands.
+    {"lang=en&heaps=300", RefusedIn("heaps=300", expected::kHeapSize, "en")},
+    {"heaps=300&lang=en", RefusedIn("heaps=300", expected::kHeapSize, "en")},
+    // Unless the language is what is wrong.
+    {"heaps=300&lang=fr", Refused("heaps=300", expected::kHeapSize)},
+};
+INSTANTIATE_TEST_SUITE_P(All, StartLanguage, testing::ValuesIn(kLanguageCases));
+
+TEST(StartLanguage, WithoutTranslationsIsTheWindowsOwn) {
+  EXPECT_EQ(misere::ReadStartArguments({"--lang", "en"}),
+            Refused("--lang en", expected::Languages("ja")));
+  EXPECT_EQ(misere::ReadStartArguments({"--lang=ja"}),
+            StartReading(StartPosition{.Language = "ja"}));
+}
 
 }  // namespace

@@ -16,7 +16,7 @@ inline constexpr std::string_view kEmptySet = "取れる数がありません";
 inline constexpr std::string_view kMember = "取れる数は１～１５";
 inline constexpr std::string_view kGameWords = "使える値は subtraction, nim";
 inline constexpr std::string_view kPlayerWords = "使える値は first, second, both";
-inline constexpr std::string_view kNames = "使える名前は heaps, set, game, player";
+inline constexpr std::string_view kNames = "使える名前は heaps, set, game, player, lang";
 inline constexpr std::string_view kNoValue = "値がありません";
 
 // Appended piece by piece: MinGW's GCC 12 warns falsely (-Wrestrict) of a literal before a moved
@@ -25,6 +25,9 @@ inline std::string NotANumber(std::string_view piece) {
   std::string text = "'";
   text.append(piece).append("' は整数ではありません");
   return text;
+}
+inline std::string Languages(std::string_view codes) {
+  return "使える値は " + std::string(codes);
 }
 inline std::string Twice(std::string_view name) {
   return std::string(name) + " が２回あります";

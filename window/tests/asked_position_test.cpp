@@ -19,11 +19,8 @@ namespace {
 struct AskedWindow {
   explicit AskedWindow(const QStringList& arguments, const QString& query = {})
       : form(MakeForm<TForm1>()), boxes(form.get()) {
-    if (query.isEmpty()) {
-      StartFromArguments(*form, arguments);
-    } else {
-      StartFromQuery(*form, query.toStdString());
-    }
+    StartAsAsked(*form, query.isEmpty() ? ReadAskedArguments(arguments)
+                                        : ReadAskedQuery(query.toStdString()));
     form->show();
     exposed = QTest::qWaitForWindowExposed(form.get());
   }

@@ -36,5 +36,9 @@ TForm1::TForm1() : TForm(850, 500) {
   if (thrown == "std::runtime_error") throw std::runtime_error("not for the user");
 }
 
-// Never reached: creating the window throws before it.
-void StartAsAsked(TForm1&) {}
+// Asked nothing; the rest is never reached, as creating the window throws before it.
+misere::StartReading AskedStart() {
+  return misere::StartPosition{};
+}
+void UseAskedLanguage(const misere::StartReading&) {}
+void StartAsAsked(TForm1&, const misere::StartReading&) {}

@@ -1,0 +1,50 @@
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+namespace {
+
+// Where the build puts the compiled translations, as misere_<code>.qm.
+const QString kTranslations = QStringLiteral(":/translations");
+const QString kFilePrefix = QStringLiteral("misere_");
+const QString kFileSuffix = QStringLiteral(".qm");
+
+// The one installed, kept by the application while it runs.
+QTranslator* installed = nullptr;
+
+}  // namespace
+
+QString Text(const char* written) {
+  return QCoreApplication::translate(kTextContext, written);
+}
+
+QStringList Translations() {
+  QStringList codes;
+  const QStringList files = QDir(kTranslations).entryList({kFilePrefix + u'*' + kFileSuffix});
+  for (const QString& file : files) {
+    codes << file.mid(kFilePrefix.size(), file.size() - kFilePrefix.size() - kFileSuffix.size());
+  }
+  return codes;
+}
+
+bool UseTranslation(const QString& code) {
+  if (!Translations().contains(code)) return false;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(kFilePrefix + code, kTranslations)) {
+    delete translator;
+    return false;
+  }
+  UseNoTranslation();
+  installed = translator;
+  QCoreApplication::installTranslator(installed);
+  return true;
+}
+
+void UseNoTranslation() {
+  if (!installed) return;
+  QCoreApplication::removeTranslator(installed);
+  delete installed;
+  installed = nullptr;
+}

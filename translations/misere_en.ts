@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>misere</name>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>山%1 %2/%3</source>
+        <translation>Heap %1 %2/%3</translation>
+    </message>
+    <message>
+        <source>山の個数は１～７</source>
+        <translation>The number of heaps is 1 to 7</translation>
+    </message>
+    <message>
+        <source>山の大きさは０～１９９</source>
+        <translation>A heap holds 0 to 199 tokens</translation>
+    </message>
+    <message>
+        <source>山がすべて０です</source>
+        <translation>Every heap is 0</translation>
+    </message>
+    <message>
+        <source>ERROR!! CheckBox がセットされていません!!</source>
+        <translation>ERROR!! No box of the subtraction set is ticked!!</translation>
+    </message>
+    <message>
+        <source>Congraturation!! You win!!</source>
+        <translation>Congratulations!! You win!!</translation>
+    </message>
+    <message>
+        <source>Computer win!!</source>
+        <translation>The computer wins!!</translation>
+    </message>
+    <message>
+        <source>Congraturation!! 先手 win!!</source>
+        <translation>Congratulations!! The first player wins!!</translation>
+    </message>
+    <message>
+        <source>Congraturation!! 後手 win!!</source>
+        <translation>Congratulations!! The second player wins!!</translation>
+    </message>
+    <message>
+        <source>先手</source>
+        <translation>First player</translation>
+    </message>
+    <message>
+        <source>後手</source>
+        <translation>Second player</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>コンピュータ</source>
+        <translation>The computer</translation>
+    </message>
+    <message>
+        <source>%1が山%2から%3個取りました</source>
+        <translation>%1 took %3 from heap %2</translation>
+    </message>
+    <message>
+        <source>ゲーム開始 %1</source>
+        <translation>Game started. %1</translation>
+    </message>
+    <message>
+        <source>盤面 %1</source>
+        <translation>Heaps %1</translation>
+    </message>
+    <message>
+        <source>山%1から%2個は取れません。取れる数は %3</source>
+        <translation>Taking %2 from heap %1 is not allowed. The set allows %3</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>局面の値</source>
+        <translation>Position value</translation>
+    </message>
+    <message>
+        <source>山の個数</source>
+        <translation>Heaps</translation>
+    </message>
+    <message>
+        <source>両方</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>山%1の大きさ</source>
+        <translation>Size of heap %1</translation>
+    </message>
+    <message>
+        <source>各山のグランディ数のニム和</source>
+        <translation>The nim-sum of the heaps&apos; Grundy values</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>手の価値を表示</source>
+        <translation>Show the value of each take</translation>
+    </message>
+    <message>
+        <source>元に戻しました</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>やり直しました</source>
+        <translation>Redone</translation>
+    </message>
+    <message>
+        <source>元に戻す手がありません</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>やり直す手がありません</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>ヒントはゲーム中だけです</source>
+        <translation>Hints are given only during a game</translation>
+    </message>
+    <message>
+        <source>手の価値を表示します。緑の丸は勝ちの手、赤の棒は負けの手</source>
+        <translation>The value of each take is shown. A green disc marks a winning take, a red bar a losing one</translation>
+    </message>
+    <message>
+        <source>手の価値を隠しました</source>
+        <translation>The values are hidden</translation>
+    </message>
+    <message>
+        <source>勝ちの手</source>
+        <translation>winning take</translation>
+    </message>
+    <message>
+        <source>負けの手</source>
+        <translation>losing take</translation>
+    </message>
+    <message>
+        <source>減算の集合がありません</source>
+        <translation>There is no subtraction set</translation>
+    </message>
+    <message>
+        <source>ニムのグランディ数は山の大きさと同じ</source>
+        <translation>In Nim, the Grundy value of a heap is its size</translation>
+    </message>
+    <message>
+        <source>ヒント 山%1から%2個取る</source>
+        <translation>Hint: take %2 from heap %1</translation>
+    </message>
+    <message>
+        <source>最善を尽くせば%1の勝ち</source>
+        <translation>%1 can win with best play</translation>
+    </message>
+    <message>
+        <source>相手が誤らなければ%1の負け</source>
+        <translation>%1 will lose unless the opponent errs</translation>
+    </message>
+    <message>
+        <source>グランディ数 周期 %1、%2 から</source>
+        <translation>The Grundy values repeat with period %1 from %2 on</translation>
+    </message>
+    <message>
+        <source>コンピュータ: 最善 (いつもの強さ)</source>
+        <translation>Computer: best (its usual strength)</translation>
+    </message>
+    <message>
+        <source>コンピュータ: ときどき誤る (%1回に1回でたらめ)</source>
+        <translation>Computer: errs at times (one move in %1 at random)</translation>
+    </message>
+    <message>
+        <source>コンピュータ: でたらめ</source>
+        <translation>Computer: random</translation>
+    </message>
+    <message>
+        <source>%1 (なし)</source>
+        <translation>%1 (none)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>取れる数がありません</source>
+        <translation>The set has no member</translation>
+    </message>
+    <message>
+        <source>取れる数は１～１５</source>
+        <translation>A member of the set is 1 to 15</translation>
+    </message>
+    <message>
+        <source>使える値は %1</source>
+        <translation>Allowed values: %1</translation>
+    </message>
+    <message>
+        <source>使える名前は %1</source>
+        <translation>Allowed names: %1</translation>
+    </message>
+    <message>
+        <source>%1 が２回あります</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>値がありません</source>
+        <translation>No value is given</translation>
+    </message>
+</context>
+</TS>
