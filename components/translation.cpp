@@ -20,6 +20,10 @@ QString Text(const char* written) {
   return QCoreApplication::translate(kTextContext, written);
 }
 
+QString Text(const TextInUse& written) {
+  return QCoreApplication::translate(kTextContext, written.Written, written.Use);
+}
+
 QStringList Translations() {
   QStringList codes;
   const QStringList files = QDir(kTranslations).entryList({kFilePrefix + u'*' + kFileSuffix});

@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>先手</source>
-        <translation>First player</translation>
+        <translation>First</translation>
     </message>
     <message>
         <source>後手</source>
-        <translation>Second player</translation>
+        <translation>Second</translation>
     </message>
     <message>
         <source>あなた</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>両方</source>
-        <translation>Two players</translation>
+        <translation>Both</translation>
     </message>
     <message>
         <source>山%1の大きさ</source>
@@ -218,6 +218,16 @@
     <message>
         <source>値がありません</source>
         <translation>No value is given</translation>
+    </message>
+    <message>
+        <source>先手</source>
+        <comment>the mover told</comment>
+        <translation>The first player</translation>
+    </message>
+    <message>
+        <source>後手</source>
+        <comment>the mover told</comment>
+        <translation>The second player</translation>
     </message>
 </context>
 </TS>

@@ -31,8 +31,8 @@ constexpr const char* kSecondPlayerWins =
 
 // What screen readers are told. The window names the players 先手 and 後手; against the computer
 // the player is あなた ("you").
-constexpr const char* kFirstPlayer = QT_TRANSLATE_NOOP("misere", "先手");
-constexpr const char* kSecondPlayer = QT_TRANSLATE_NOOP("misere", "後手");
+constexpr TextInUse kFirstPlayer = QT_TRANSLATE_NOOP3("misere", "先手", "the mover told");
+constexpr TextInUse kSecondPlayer = QT_TRANSLATE_NOOP3("misere", "後手", "the mover told");
 constexpr const char* kYou = QT_TRANSLATE_NOOP("misere", "あなた");
 constexpr const char* kComputer = QT_TRANSLATE_NOOP("misere", "コンピュータ");
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -52,6 +53,29 @@ QStringList InJapanese(const QStringList& texts) {
   return texts.filter(kJapanese);
 }
 
+// The captions that do not show whole: wider than their control, or than what the panel that
+// holds it shows of it.
+QStringList CutCaptions(TForm1& form) {
+  QStringList cut;
+  for (const QWidget* widget : form.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!label && !button) continue;
+    // A push button's hint is its least width; its caption needs only its own.
+    const int needed = qobject_cast<const QPushButton*>(widget)
+                           ? widget->fontMetrics().horizontalAdvance(button->text())
+                           : widget->sizeHint().width();
+    const int shown = std::min(widget->width(), widget->parentWidget()->width() - widget->x());
+    if (needed > shown) {
+      cut << QStringLiteral("%1 needs %2, shows %3")
+                 .arg(label ? label->text() : button->text())
+                 .arg(needed)
+                 .arg(shown);
+    }
+  }
+  return cut;
+}
+
 }  // namespace
 
 class EnglishWindow : public QObject {
@@ -69,11 +93,12 @@ class EnglishWindow : public QObject {
     QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
     const QStringList texts = EveryText(*w.form);
     QCOMPARE(InJapanese(texts), QStringList());
+    QCOMPARE(CutCaptions(*w.form), QStringList());
 
     QCOMPARE(w.form->Label1->text(), "Heaps");
-    QCOMPARE(w.form->RadioButton1->text(), "First player");
-    QCOMPARE(w.form->RadioButton2->text(), "Second player");
-    QCOMPARE(w.form->RadioButton3->text(), "Two players");
+    QCOMPARE(w.form->RadioButton1->text(), "First");
+    QCOMPARE(w.form->RadioButton2->text(), "Second");
+    QCOMPARE(w.form->RadioButton3->text(), "Both");
     QCOMPARE(w.form->Edit1->accessibleName(), "Heaps");
     QCOMPARE(w.form->HeapSizeEdit(6)->accessibleName(), "Size of heap 7");
     QVERIFY(texts.contains("accessible: Position value 3"));
@@ -140,7 +165,7 @@ class EnglishWindow : public QObject {
         << "Game started. Heaps 22 6 14 5 17. The computer took 5 from heap 3. Position value 0";
     QTest::newRow("a move between two players")
         << QStringList{"SET", "PLAY"} << "click 0 20"
-        << "First player took 2 from heap 1. Position value 1";
+        << "The first player took 2 from heap 1. Position value 1";
     QTest::newRow("a move and the reply")
         << QStringList{"tick 2", "SET 7", "先手", "PLAY"} << "click 0 5"
         << "You took 2 from heap 1. The computer took 2 from heap 1. Position value 1";
@@ -179,13 +204,13 @@ class EnglishWindow : public QObject {
         reader.Notices(),
         (QStringList{"Hints are given only during a game", "Nothing to undo", "Nothing to redo",
                      "Heaps 2", "Game started. Heaps 2. Position value 0",
-                     "Hint: take 1 from heap 1. First player can win with best play",
+                     "Hint: take 1 from heap 1. The first player can win with best play",
                      "The value of each take is shown. A green disc marks a winning take, a "
                      "red bar a losing one",
                      "The values are hidden", "The Grundy values repeat with period 2 from 0 on",
-                     "Computer: random", "First player took 1 from heap 1. Position value 1",
-                     "Undone. First player took 1 from heap 1. Heaps 2. Position value 0",
-                     "Redone. First player took 1 from heap 1. Heaps 1. Position value 1"}));
+                     "Computer: random", "The first player took 1 from heap 1. Position value 1",
+                     "Undone. The first player took 1 from heap 1. Heaps 2. Position value 0",
+                     "Redone. The first player took 1 from heap 1. Heaps 1. Position value 1"}));
   }
 
   // Asked for by the command line, the language holds also when the position is refused.
