@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 
+#include "page_reader.h"
+
 QString TitleFromProgramPath(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const QString stem = name.left(name.indexOf(u'.'));
@@ -44,6 +46,8 @@ void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
   // browser's console keeps its words, where the browser tests read them too.
   std::cout << "box: " << box->windowTitle().toStdString() << ": " << text.toStdString()
             << std::endl;
+  // The page's reader tells it, as a desktop reader reads the box that opens.
+  TellPage(text);
   box->setWindowModality(Qt::ApplicationModal);
   box.release()->show();
 #else

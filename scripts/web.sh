@@ -35,7 +35,10 @@ step "The site, in build/web/site"
 site=build/web/site
 rm -rf "$site"
 mkdir -p "$site"
-cp packaging/web/index.html build/wasm/window/misere.js build/wasm/window/misere.wasm "$site/"
+cp build/wasm/window/misere.js build/wasm/window/misere.wasm "$site/"
+# The page's loading bar counts the module's bytes against its size.
+sed "s/@MISERE_MODULE_BYTES@/$(stat -c %s "$site/misere.wasm")/" packaging/web/index.html \
+  >"$site/index.html"
 # Servers that serve precompressed files (nginx's gzip_static and brotli_static, Caddy's
 # precompressed, and others) send these to browsers that accept them.
 for file in "$site"/misere.wasm "$site"/misere.js; do

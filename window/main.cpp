@@ -1,12 +1,14 @@
 #include "application.h"
 #include "asked_position.h"
 #include "main_form.h"
+#include "page_reader.h"
 
 int main(int argc, char* argv[]) {
   TApplication Application(argc, argv);
   try {
     Application.Initialize();
     Application.MainFormOnTaskBar = true;
+    StartPageReader();
     const misere::StartReading asked = AskedStart();
     UseAskedLanguage(asked);
     TForm1* Form1 = nullptr;

@@ -47,12 +47,12 @@ qt_unused_features=(
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
 )
 
-# Widgets and frameworks the game's window never builds on: no item view or graphics view, no
-# style sheet, tab widget, splitter or tool box, no date-time or key-sequence edit, no dial or LCD
-# number, no input, progress or error-message dialog, and neither PDF nor animated images. (The
-# main window stays: Qt 6.4's Widgets does not build without its tool bar.)
+# Widgets and frameworks the game's window never builds on: no graphics view, no style sheet,
+# tab widget, splitter or tool box, no date-time or key-sequence edit, no dial or LCD number, no
+# input, progress or error-message dialog, and neither PDF nor animated images. (Qt 6.4's
+# Widgets does not build without its item views, nor without the main window's tool bar.)
 qt_unused_widgets=(
-  -DFEATURE_graphicsview=OFF -DFEATURE_itemviews=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_style_stylesheet=OFF
   -DFEATURE_tabwidget=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_dial=OFF
   -DFEATURE_lcdnumber=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF

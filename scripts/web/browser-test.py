@@ -114,6 +114,13 @@ def check_page(page):
                    f"a canvas of {page.ratio} pixels for each of the page's, the window's "
                    f"{CLIENT} at least",
                    sizes and f"{sizes[0]} x {sizes[1]} pixels on {sizes[2]} x {sizes[3]}")
+    # The loading bar counted every byte of the module, against the size the site's build wrote.
+    counted = page.tools.evaluate(
+        "(() => { const p = document.getElementById('progress');"
+        " return [p.value, p.max, Number(document.documentElement.dataset.moduleBytes)]; })()")
+    failures.check(counted and counted[2] > 0 and counted[0] == counted[1] == counted[2],
+                   "the loading bar counted the whole module",
+                   "value = max = the module's size", counted)
 
 
 def set_and_play(page):
@@ -195,18 +202,39 @@ def game_against_the_computer(page):
     failures.check(shown == [0, 0], "the end of the game: no token left", [0, 0], shown)
 
 
+def heard(page, what, focused=None, told=None):
+    """Checks what the page's accessible layer gives a screen reader: the object with the
+    keyboard's focus, and the last thing told, each in a polite live region."""
+    for selector, expected in (("#focused", focused), ("#told", told)):
+        if expected is None:
+            continue
+        live, texts = page.heard(selector)
+        failures.check(live == "polite" and texts == [expected],
+                       f"a reader hears {what} ({selector})", f"polite: {expected}",
+                       f"{live}: {' | '.join(texts)}")
+
+
 def game_from_the_keyboard(page):
     """Two players, Nim on heaps 3 and 2: Shift+Tab from PLAY reaches the board; Home and Enter
     take all of heap 0, End and Enter heap 1's last token, and Enter the very last, where the
-    cursor now stands: the first player took it, so the second wins."""
+    cursor now stands: the first player took it, so the second wins. A screen reader hears the
+    controls, the cursor, each move and the box."""
     page.set_edit(1, "3")
     page.set_edit(2, "2")
     page.click(SET_BUTTON)
+    heard(page, "SET", focused="SET button", told="盤面 3 2")
+    page.key("Tab")
+    heard(page, "the next control", focused="山の個数 text 2")
     page.click(TWO_PLAYERS)
+    heard(page, "a radio button", focused="両方 radio button checked")
     page.click(PLAY_BUTTON)
+    heard(page, "PLAY", focused="PLAY button", told="ゲーム開始 盤面 3 2。局面の値 1")
     page.key("Tab", modifiers=8)
+    heard(page, "the cursor on the board", focused="山1 3/3")
     page.key("Home")
+    heard(page, "the cursor moved", focused="山1 1/3")
     page.key("Enter")
+    heard(page, "a move", told="先手が山1から3個取りました。局面の値 2")
     shown = page.tokens_shown(2, 3)
     failures.check(shown == [0, 2], "keyboard: Home and Enter take the whole first heap", [0, 2],
                    shown)
@@ -218,6 +246,7 @@ def game_from_the_keyboard(page):
     page.key("Enter")
     page.expect_box("misere: Congraturation!! 後手 win!!",
                     "the end box of a game played from the keyboard")
+    heard(page, "the end box", told="Congraturation!! 後手 win!!")
 
 
 def in_new_tab(browser, steps):
@@ -254,7 +283,8 @@ def play(browser, base_url, ratio, screenshot_path):
 
 def position_by_link(browser, base_url):
     """A link with a position opens the window on it with SET pressed, and PLAY plays it; a link
-    with a heap over 199 says so in a box, and the window starts as without a link."""
+    with a heap over 199 says so in a box, and the window starts as without a link; with lang=en
+    the box says it in English."""
     failures.context = "links"
     print("\n== A position by link")
 
@@ -285,8 +315,18 @@ def position_by_link(browser, base_url):
         failures.check(shown == [22, 6, 14, 5, 17], "after a bad link, SET shows the default heaps",
                        [22, 6, 14, 5, 17], shown)
 
+    def in_english():
+        page = open_page(browser, base_url, 1, "?lang=en&heaps=4,2,300")
+        if not page:
+            return
+        page.expect_box("misere: heaps=4,2,300", "the box for a heap over 199, in English")
+        failures.check("A heap holds 0 to 199 tokens" in browser.console,
+                       "lang=en: the box names the fault in English",
+                       "A heap holds 0 to 199 tokens", browser.console[-3:])
+
     in_new_tab(browser, asked)
     in_new_tab(browser, refused)
+    in_new_tab(browser, in_english)
 
 
 def main():

@@ -116,3 +116,20 @@ class Page:
             counts.append(sum(max(row.at(30 + token * width, y)) < 160
                               for token in range(largest)))
         return counts
+
+    def heard(self, selector):
+        """What Chromium's accessibility tree gives a screen reader of the page's element: its
+        live setting, and the texts inside it."""
+        self.settle()
+        root = self.tools.send("DOM.getDocument", depth=0)["root"]["nodeId"]
+        node = self.tools.send("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+        if not node:
+            return None, []
+        region = self.tools.send("Accessibility.getPartialAXTree", nodeId=node,
+                                 fetchRelatives=False)["nodes"]
+        live = [p["value"].get("value") for n in region for p in n.get("properties", [])
+                if p["name"] == "live"]
+        texts = self.tools.send("Accessibility.queryAXTree", nodeId=node, role="StaticText")
+        return (live[0] if live else None,
+                [n["name"]["value"] for n in texts["nodes"] if n.get("name")])
+
