@@ -1,6 +1,7 @@
 # A test's script: each translation holds exactly the texts the sources mark, every one of them
-# translated. lupdate collects the marked texts into a copy of each .ts; the copy must come out
-# as the .ts went in, with no entry left unfinished.
+# translated. lupdate collects the marked texts into a copy of each .ts: a text the .ts lacks
+# comes in unfinished, and one that no source marks any more is dropped. What lupdate writes
+# otherwise differs between Qt's versions, so only the entries are compared.
 #   cmake -DLUPDATE=... -DSOURCES=a;b -DTRANSLATIONS=x.ts;y.ts -DWORK=folder -P this file
 file(MAKE_DIRECTORY ${WORK})
 foreach(translation IN LISTS TRANSLATIONS)
@@ -12,16 +13,19 @@ foreach(translation IN LISTS TRANSLATIONS)
   if(failed)
     message(FATAL_ERROR "lupdate could not read the sources into ${name}")
   endif()
-  file(READ ${translation} before)
-  file(READ ${copy} after)
-  if(NOT before STREQUAL after)
-    message(FATAL_ERROR "${name} does not hold the texts the sources mark: run the target "
-      "update_translations, then translate what it adds")
-  endif()
-  file(STRINGS ${translation} unfinished REGEX "type=\"unfinished\"")
+  file(STRINGS ${copy} unfinished REGEX "type=\"unfinished\"")
   list(LENGTH unfinished count)
   if(count GREATER 0)
-    message(FATAL_ERROR "${name} leaves ${count} text(s) untranslated")
+    message(FATAL_ERROR "${name} leaves ${count} text(s) the sources mark untranslated: run the "
+      "target update_translations, then translate what it adds")
+  endif()
+  file(STRINGS ${translation} held REGEX "<source>")
+  file(STRINGS ${copy} marked REGEX "<source>")
+  list(SORT held)
+  list(SORT marked)
+  if(NOT held STREQUAL marked)
+    message(FATAL_ERROR "${name} holds texts that no source marks: run the target "
+      "update_translations")
   endif()
 endforeach()
 message(STATUS "Every text the sources mark is translated in: ${TRANSLATIONS}")
