@@ -1,5 +1,7 @@
 #include "page_reader.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QStringList>
 
 #ifdef Q_OS_WASM
@@ -35,18 +37,21 @@ void CallPage(const char* function, const QString& text) {
   if (handler.typeOf().as<std::string>() == "function") handler(text.toStdString());
 }
 
-QAccessibleInterface* focused = nullptr;
+void SayFocus(QAccessibleInterface* object) {
+  if (object) CallPage("misereFocus", FocusWords(*object));
+}
 
-void HandEventToPage(QAccessibleEvent* event) {
-  QAccessibleInterface* object = event->accessibleInterface();
-  if (!object) return;
-  const bool notice = object->role() == QAccessible::Notification;
-  if (event->type() == QAccessible::ObjectShow && notice) {
-    CallPage("misereTell", object->text(QAccessible::Name));
-  } else if (event->type() == QAccessible::Focus ||
-             (event->type() == QAccessible::StateChanged && object == focused)) {
-    focused = object;
-    CallPage("misereFocus", FocusWords(*object));
+// A control that gets the focus, and again when a key ticks it or checks it. The window itself
+// is left to its board, which says where its focus stands.
+void FollowFocus(QWidget* now) {
+  static QMetaObject::Connection toggled;
+  QObject::disconnect(toggled);
+  if (!now || now->isWindow()) return;
+  SayFocus(QAccessible::queryAccessibleInterface(now));
+  if (auto* button = qobject_cast<QAbstractButton*>(now)) {
+    toggled = QObject::connect(button, &QAbstractButton::toggled, button, [button] {
+      SayFocus(QAccessible::queryAccessibleInterface(button));
+    });
   }
 }
 #endif
@@ -68,10 +73,22 @@ QString FocusWords(QAccessibleInterface& object) {
 
 void StartPageReader() {
 #ifdef Q_OS_WASM
-  // Qt tells its objects' events only while accessibility is on, which a platform without it never
-  // turns on itself.
-  QAccessible::installUpdateHandler(HandEventToPage);
-  QAccessible::setActive(true);
+  // Qt's widgets tell their accessibility events only to a platform that has accessibility; the
+  // application tells every move of the focus.
+  QObject::connect(qApp, &QApplication::focusChanged,
+                   [](QWidget*, QWidget* now) { FollowFocus(now); });
+#endif
+}
+
+void TellPageOf([[maybe_unused]] QAccessibleEvent* event) {
+#ifdef Q_OS_WASM
+  QAccessibleInterface* object = event->accessibleInterface();
+  if (!object) return;
+  if (event->type() == QAccessible::ObjectShow && object->role() == QAccessible::Notification) {
+    CallPage("misereTell", object->text(QAccessible::Name));
+  } else if (event->type() == QAccessible::Focus) {
+    SayFocus(object);
+  }
 #endif
 }
 

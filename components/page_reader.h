@@ -3,9 +3,9 @@
 // What a screen reader hears of the game in a browser. Qt's WebAssembly platform hands nothing to
 // the browser's accessibility, so the page keeps a layer of its own beside the canvas, in HTML and
 // ARIA: a live region that tells what the game tells, and one that says what has the keyboard's
-// focus. The game's own accessibility events (a control or a token getting the focus, a box being
-// ticked, a notice showing) go to it here, in the words a desktop reader takes from the same
-// objects; elsewhere these do nothing, as the desktop's reader listens to the objects themselves.
+// focus. What a desktop reader hears (a control or a token getting the focus, a box being ticked,
+// a notice showing) goes to it here, in the words a desktop reader takes from the same objects;
+// elsewhere these do nothing, as the desktop's reader listens to the objects themselves.
 
 #include <QAccessible>
 #include <QString>
@@ -14,9 +14,13 @@
 // as "先手 radio button checked", "山の個数 text 5" or "山2 5/14".
 QString FocusWords(QAccessibleInterface& object);
 
-// From now on, hands the page each focus, each change of the focused object's state and each
-// notice that shows.
+// From now on, hands the page the window's control that gets the focus, and again when a key
+// ticks or checks it.
 void StartPageReader();
+
+// Hands the page an accessibility event of the game's own objects: one that gets the focus, or a
+// notice that shows.
+void TellPageOf(QAccessibleEvent* event);
 
 // Hands the page a text to tell as it stands, such as a box's.
 void TellPage(const QString& text);

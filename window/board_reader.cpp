@@ -4,12 +4,19 @@
 #include <utility>
 
 #include "board_accessible.h"
+#include "page_reader.h"
 #include "window_size.h"
 
 namespace {
 
-BoardEventListener listener = QAccessible::updateAccessibility;
-BoardEventListener partsListener = QAccessible::updateAccessibility;
+// To the platform's screen reader, and in a browser to the page's.
+void Tell(QAccessibleEvent* event) {
+  QAccessible::updateAccessibility(event);
+  TellPageOf(event);
+}
+
+BoardEventListener listener = Tell;
+BoardEventListener partsListener = Tell;
 
 void Report(QAccessibleEvent&& event) {
   listener(&event);
