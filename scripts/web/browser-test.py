@@ -168,6 +168,16 @@ def take_and_reply(page, screenshot_path):
                    "a take of 2 from heap 0, and the computer's reply of 2, 5 or 6 from one heap",
                    "heap 0 at 20 or less, and one heap 2, 5 or 6 smaller than [20, 6, 9, 5, 17]",
                    shown)
+    # The move and the reply are told as one notice, then the position's value.
+    if sum(replied) == 1:
+        heap = replied.index(True)
+        moves = (f"あなたが山1から2個取りました。"
+                 f"コンピュータが山{heap + 1}から{[20, 6, 9, 5, 17][heap] - shown[heap]}個取りました。"
+                 "局面の値 ")
+        live, texts = page.heard("#told")
+        failures.check(live == "polite" and len(texts) == 1 and texts[0].startswith(moves),
+                       "a reader hears the move and the computer's reply (#told)",
+                       f"polite: {moves}…", f"{live}: {' | '.join(texts)}")
     if screenshot_path and page.ratio == 1:
         # The window on the page, with a margin of the page around it.
         clip = dict(x=page.origin[0] - 40, y=page.origin[1] - 40, width=CLIENT[0] + 80,
