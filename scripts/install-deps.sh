@@ -17,16 +17,20 @@ run_packages=(
   fonts-ipafont-gothic fonts-wine fonts-dejavu-extra
   xvfb imagemagick
 )
-# The screen reader's test runs Orca with its speech on the dummy output, the accessibility bus,
-# a window manager, and a D-Bus session whose settings (dconf) Orca and the bus read.
+# The screen reader's tests, of the window and of the page, run Orca with its speech on the dummy
+# output, the accessibility bus, a window manager, and a D-Bus session whose settings (dconf)
+# Orca and the bus read.
+screen_reader_packages=(
+  orca python3-pyatspi speech-dispatcher at-spi2-core openbox xdotool
+  dbus-daemon dconf-gsettings-backend dconf-service gsettings-desktop-schemas libglib2.0-bin
+)
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   clang-format
   desktop-file-utils appstream dpkg-dev file lintian
   time
-  orca python3-pyatspi speech-dispatcher at-spi2-core openbox xdotool
-  dbus-daemon dconf-gsettings-backend dconf-service gsettings-desktop-schemas libglib2.0-bin
+  "${screen_reader_packages[@]}"
 )
 
 # dpkg-dev unpacks Qt's source package, and Qt's build runs a Perl script that needs more than
@@ -42,7 +46,8 @@ windows_packages=(
 
 # Debian's emscripten brings its own clang, lld and binaryen; fonttools cuts the embedded fonts
 # down, gzip and brotli write the site's compressed copies, and the browser tests drive Debian's
-# Chromium through its DevTools protocol from Python and read its screenshots with Pillow.
+# Chromium through its DevTools protocol from Python and read its screenshots with Pillow; Orca
+# then listens to the page in Chromium (the screen reader's packages, above).
 web_packages=(
   emscripten binaryen dpkg-dev perl ninja-build
   python3-fonttools gzip brotli
@@ -54,7 +59,7 @@ case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
-  web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
+  web) packages=("${run_packages[@]}" "${web_packages[@]}" "${screen_reader_packages[@]}") ;;
   *) echo "usage: install-deps.sh [run|test|windows|web]" >&2; exit 2 ;;
 esac
 

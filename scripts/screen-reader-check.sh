@@ -3,8 +3,10 @@
 # what Orca speaks at each step against what the game means to say: the controls as Tab reaches
 # them, SET and PLAY, the board's cursor, takes, a refused take, a game against the computer and a
 # two-player game to the box that ends it. Runs on a virtual display of its own, in a D-Bus session
-# whose HOME and XDG folders are private to it.
-#   screen-reader-check.sh [GAME]   GAME defaults to the debug build's game
+# whose HOME and XDG folders are private to it. With --page, Orca listens to the site's game in
+# Chromium instead, through the accessible layer the page keeps beside its canvas.
+#   screen-reader-check.sh [GAME]        GAME defaults to the debug build's game
+#   screen-reader-check.sh --page SITE   the site in SITE, as scripts/web.sh writes it
 #   screen-reader-check.sh --preflight
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +17,20 @@ require_commands orca:orca speech-dispatcher:speech-dispatcher openbox:openbox x
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || require_commands pyatspi:python3-pyatspi
 preflight_only "$@"
 
-game=$(realpath "${1:-build/debug/window/misere}")
-[[ -x $game ]] || { echo "No game at $game: build it first." >&2; exit 1; }
-# The build writes the window's caption beside the game; Orca must say it when the window opens.
-[[ -f ${game%/*}/misere-caption.txt ]] ||
-  { echo "No misere-caption.txt beside $game: build the game with CMake first." >&2; exit 1; }
+if [[ ${1:-} == --page ]]; then
+  require_commands chromium:chromium
+  listener=scripts/web/orca_page.py
+  game=$(realpath "${2:?name the site folder}")
+  [[ -f $game/index.html ]] || { echo "No site in $game: run scripts/web.sh first." >&2; exit 1; }
+else
+  listener=scripts/lib/orca_game.py
+  game=$(realpath "${1:-build/debug/window/misere}")
+  [[ -x $game ]] || { echo "No game at $game: build it first." >&2; exit 1; }
+  # The build writes the window's caption beside the game; Orca must say it when the window
+  # opens.
+  [[ -f ${game%/*}/misere-caption.txt ]] ||
+    { echo "No misere-caption.txt beside $game: build the game with CMake first." >&2; exit 1; }
+fi
 
 work=$(mktemp -d)
 source scripts/lib/virtual-display.sh
@@ -40,8 +51,8 @@ dbus-run-session -- bash -c '
   source scripts/lib/orca-session.sh
   trap stop_orca_session EXIT
   start_orca_session "$1"
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 /usr/bin/python3 scripts/lib/orca_game.py "$2" "$1/orca.log" "$1"
-' orca-session "$work" "$game" || status=$?
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 /usr/bin/python3 "$3" "$2" "$1/orca.log" "$1"
+' orca-session "$work" "$game" "$listener" || status=$?
 if [[ $status -ne 0 && -n ${KEEP_ORCA_LOG:-} ]]; then
   cp "$work/orca.log" "$KEEP_ORCA_LOG"
   echo "Orca's whole log: $KEEP_ORCA_LOG" >&2

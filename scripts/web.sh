@@ -2,7 +2,8 @@
 # The game in a web browser: installs what is missing, builds Qt for WebAssembly when it is not
 # cached, builds the game (preset wasm), writes the site to build/web/site (the page, the module
 # and its JavaScript, with gzip and brotli copies of the large files), then plays it in headless
-# Chromium through the DevTools protocol at device pixel ratio 1 and 2.
+# Chromium through the DevTools protocol at device pixel ratio 1 and 2, and once more in Chromium
+# with its accessibility on while Orca listens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -75,5 +76,8 @@ ls -l "$site"
 
 step "The site in headless Chromium, at device pixel ratio 1 and 2"
 /usr/bin/python3 scripts/web/browser-test.py "$site"
+
+step "A screen reader hears the page: Orca listens to Chromium while the game is played by keys"
+bash scripts/screen-reader-check.sh --page "$site"
 
 step "Web: all passed in $SECONDS s"

@@ -104,11 +104,12 @@ def heard(expected, spoken, ordered=True):
 
 
 class Game:
-    def __init__(self, game, orca, workdir):
+    def __init__(self, command, orca, workdir):
+        """Starts the game by its command line: the program, or a browser on the page."""
         self.orca = orca
         self.failures = []
         self.output = open(f"{workdir}/game.out", "w")
-        self.process = subprocess.Popen([game], stdout=self.output, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen(command, stdout=self.output, stderr=subprocess.STDOUT)
         self.steps = 0
         self.table = []
         # The last step's name and what it must not say, which Orca may still say late.
@@ -340,7 +341,7 @@ def main():
     orca = Orca(log)
     time.sleep(1)
     orca.skip()
-    g = Game(game, orca, workdir)
+    g = Game([game], orca, workdir)
     failures = []
     started = time.monotonic()
     try:

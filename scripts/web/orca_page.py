@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Plays the site's game by keys in Chromium while Orca listens, and checks what Orca speaks at
+each step: the page's accessible layer must give Orca what the desktop's window gives it, the
+controls as Tab and the arrows reach them, SET and PLAY, the board's cursor, a move and the
+computer's reply, and the box that ends the game.
+
+Run by scripts/screen-reader-check.sh --page SITE inside a session where Orca runs:
+    orca_page.py SITE ORCA_LOG WORKDIR
+Chromium shows the page as an application window (no tabs, no address bar) with its
+accessibility on, drawing WebGL in software, on the session's display."""
+import os
+import subprocess
+import sys
+import time
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+sys.path.insert(0, os.path.join(here, "..", "lib"))
+from orca_game import Failure, Game, Orca  # noqa: E402
+from site_server import serve  # noqa: E402
+
+WINDOW = (1100, 700)
+# Loading the module and starting Qt in software WebGL, on a busy machine.
+STARTS_WITHIN = 60
+
+
+def chromium(url, workdir):
+    command = ["chromium", f"--user-data-dir={workdir}/chromium", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--disable-quic", "--force-renderer-accessibility", "--use-angle=swiftshader",
+               "--enable-unsafe-swiftshader", f"--window-size={WINDOW[0]},{WINDOW[1]}",
+               f"--app={url}"]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        command.insert(1, "--no-sandbox")
+    return command
+
+
+def give_the_canvas_the_keys():
+    """A click on the board, which does nothing before SET, puts the page's keys on the canvas."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Misere"],
+                           capture_output=True, text=True, timeout=30).stdout.split()
+    if not found:
+        raise Failure("Chromium's window never showed")
+    subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=False)
+    subprocess.run(["xdotool", "mousemove", "--window", found[0], str(WINDOW[0] // 2 - 100),
+                    str(WINDOW[1] // 2 - 60), "click", "1"], check=True)
+
+
+def play(g):
+    # Qt gives PLAY the focus when the window shows.
+    g.step("the page opens", [], ["PLAY button"], within=STARTS_WITHIN, since_start=True)
+    give_the_canvas_the_keys()
+    g.step("Tab to the player mode", ["Tab"], ["両方 radio button checked"])
+    g.step("Up chooses 後手", ["Up"], ["後手 radio button checked"])
+    g.step("Up chooses 先手", ["Up"], ["先手 radio button checked"])
+    g.step("Tab to SET", ["Tab"], ["SET button"])
+    g.step("Tab to the heap count", ["Tab"], ["山の個数 text 5"])
+    g.step("type 1", ["type:1"], [])
+    g.step("Tab to heap 1", ["Tab"], ["山1の大きさ text 22"])
+    g.step("type 7", ["type:7"], [])
+    g.step("back to SET", ["shift+Tab", "shift+Tab"], ["SET button"])
+    g.step("SET", ["space"], ["盤面 7"])
+    g.step("back to PLAY", ["shift+Tab", "shift+Tab"], ["PLAY button"])
+    g.step("PLAY", ["space"], ["ゲーム開始 盤面 7。局面の値 3"])
+    g.step("Shift+Tab to the board", ["shift+Tab"], ["山1 7/7"])
+    g.step("Left moves the cursor", ["Left"], ["山1 6/7"])
+    # From 5 under {2, 5, 6}, taking all five would be the last move, which loses.
+    g.step("Enter takes two; the computer replies", ["Return"],
+           ["あなたが山1から2個取りました。コンピュータが山1から2個取りました。局面の値 1",
+            "山1 3/3"], ordered=False)
+    g.step("Left moves the cursor", ["Left"], ["山1 2/3"])
+    g.step("Enter takes the last move there is, which loses", ["Return"], ["Computer win!!"])
+
+
+def main():
+    site, log, workdir = sys.argv[1:4]
+    server, base_url = serve(os.path.abspath(site))
+    orca = Orca(log)
+    time.sleep(1)
+    orca.skip()
+    g = Game(chromium(base_url + "index.html", workdir), orca, workdir)
+    failures = []
+    started = time.monotonic()
+    try:
+        play(g)
+    except Failure as failure:
+        failures.append(str(failure))
+    finally:
+        g.stop()
+        server.shutdown()
+    failures += g.failures
+    print(f"What Orca spoke of the page in Chromium, step by step "
+          f"({time.monotonic() - started:.0f} s):")
+    for what, keys, said in g.table:
+        print(f"  {what} [{keys}]: {said}")
+    if failures:
+        print(f"\n{len(failures)} problem(s):", file=sys.stderr)
+        for failure in failures:
+            print("  " + failure, file=sys.stderr)
+        return 1
+    print(f"Orca spoke what the page means to say at each of the {g.steps} steps.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
