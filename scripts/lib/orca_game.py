@@ -351,8 +351,12 @@ def main():
         failures.append(str(failure))
     finally:
         g.stop()
-    failures += g.failures
-    print(f"What Orca spoke, step by step ({time.monotonic() - started:.0f} s):")
+    return report(g, failures + g.failures, started, "the game")
+
+
+def report(g, failures, started, listened_to):
+    """Prints what Orca spoke at each step and every problem; the exit status, 1 on a problem."""
+    print(f"What Orca spoke of {listened_to}, step by step ({time.monotonic() - started:.0f} s):")
     for what, keys, said in g.table:
         print(f"  {what} [{keys}]: {said}")
     if failures:
@@ -360,7 +364,7 @@ def main():
         for failure in failures:
             print("  " + failure, file=sys.stderr)
         return 1
-    print(f"Orca spoke what the game means to say at each of the {g.steps} steps.")
+    print(f"Orca spoke what {listened_to} means to say at each of the {g.steps} steps.")
     return 0
 
 

@@ -16,7 +16,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 sys.path.insert(0, os.path.join(here, "..", "lib"))
-from orca_game import Failure, Game, Orca  # noqa: E402
+from orca_game import Failure, Game, Orca, report  # noqa: E402
 from site_server import serve  # noqa: E402
 
 WINDOW = (1100, 700)
@@ -88,18 +88,7 @@ def main():
     finally:
         g.stop()
         server.shutdown()
-    failures += g.failures
-    print(f"What Orca spoke of the page in Chromium, step by step "
-          f"({time.monotonic() - started:.0f} s):")
-    for what, keys, said in g.table:
-        print(f"  {what} [{keys}]: {said}")
-    if failures:
-        print(f"\n{len(failures)} problem(s):", file=sys.stderr)
-        for failure in failures:
-            print("  " + failure, file=sys.stderr)
-        return 1
-    print(f"Orca spoke what the page means to say at each of the {g.steps} steps.")
-    return 0
+    return report(g, failures + g.failures, started, "the page in Chromium")
 
 
 if __name__ == "__main__":
