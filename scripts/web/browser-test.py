@@ -339,6 +339,30 @@ def position_by_link(browser, base_url):
     in_new_tab(browser, in_english)
 
 
+def without_webgl(base_url):
+    """In a browser with WebGL turned off, the page says what the game needs, and the window
+    stays hidden."""
+    failures.context = "no WebGL"
+    print("\n== A browser without WebGL")
+    with Chromium(VIEWPORT, ["--disable-3d-apis"]) as chromium:
+        if not failures.check(bool(chromium.url), "Chromium without WebGL starts",
+                              "its DevTools endpoint", "none"):
+            return
+        browser = DevTools(chromium.url)
+        target = browser.send("Target.createTarget", url=base_url + "index.html")["targetId"]
+        browser.session = browser.send("Target.attachToTarget", targetId=target,
+                                       flatten=True)["sessionId"]
+        said, deadline = "", time.monotonic() + 30
+        while "WebGL" not in said and time.monotonic() < deadline:
+            browser.pump(0.1)
+            said = browser.evaluate("document.getElementById('status').textContent") or ""
+        failures.check(said.startswith("This browser cannot run the game: it needs WebGL"),
+                       "the page says that the game needs WebGL",
+                       "This browser cannot run the game: it needs WebGL, …", said)
+        hidden = browser.evaluate("document.getElementById('window').className")
+        failures.check(hidden == "waiting", "the window stays hidden", "waiting", hidden)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
@@ -354,6 +378,7 @@ def main():
             browser = DevTools(chromium.url)
             paints = [play(browser, base_url, ratio, screenshot_path) for ratio in (1, 2)]
             position_by_link(browser, base_url)
+        without_webgl(base_url)
         failures.context = "site"
         print("\n== The site")
         failures.check(PrecompressedHandler.served.get("misere.wasm") in ("br", "gzip"),

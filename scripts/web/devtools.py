@@ -16,10 +16,12 @@ STARTUP_TIMEOUT = 60.0
 
 
 class Chromium:
-    """Headless Chromium with a profile of its own, for as long as the with-block lasts."""
+    """Headless Chromium with a profile of its own, for as long as the with-block lasts; switches
+    are more of its command line."""
 
-    def __init__(self, window_size):
+    def __init__(self, window_size, switches=()):
         self.window_size = window_size
+        self.switches = list(switches)
 
     def __enter__(self):
         self.profile = tempfile.mkdtemp(prefix="misere-chromium-")
@@ -27,7 +29,7 @@ class Chromium:
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
              f"--user-data-dir={self.profile}", "--no-first-run", "--enable-unsafe-swiftshader",
-             "--use-angle=swiftshader", f"--window-size={width},{height}", "about:blank"],
+             "--use-angle=swiftshader", f"--window-size={width},{height}", *self.switches, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.url = self.devtools_address()
         return self
