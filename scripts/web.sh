@@ -16,7 +16,8 @@ step "Qt's notices: which parts they name, on a small recorded Qt"
 /usr/bin/python3 packaging/qt-notices/write-qt-notices-test.py
 
 step "Qt for WebAssembly"
-ensure_wasm_qt
+# Under the cache's lock: a build of it already under way (build-qt-ahead.sh) is waited for.
+with_cache_lock qt-wasm ensure_wasm_qt
 export MISERE_WASM_QT=$WASM_QT
 MISERE_QT_HOST_CMAKE_DIR=$(qt_host_cmake_dir)
 export MISERE_QT_HOST_CMAKE_DIR

@@ -23,7 +23,8 @@ bash scripts/windows/cache-check.sh
 bash scripts/windows/wine-faults-check.sh
 
 step "Qt for Windows"
-ensure_cross_qt
+# Under the cache's lock: a build of it already under way (build-qt-ahead.sh) is waited for.
+with_cache_lock qt-mingw ensure_cross_qt
 export MISERE_CROSS_QT=$CROSS_QT
 
 step "Wine prefix for the tests"

@@ -5,6 +5,11 @@
 #                           start with MARK, so that a key made of a file ignores its comments
 #   mark_cache_used ENTRY   stamps ENTRY as used now
 #   prune_cache ENTRY...    removes the old entries this project's Windows build made (below)
+#   with_cache_lock NAME COMMAND...
+#                           runs COMMAND (a function of the caller's shell, whose variables it
+#                           may set) while holding the cache's lock NAME: a second script that
+#                           asks for the same lock waits until the first is done, and then finds
+#                           what the first one built
 #
 # What prune_cache removes: a Windows build's Qt (qt-*-mingw-*) or test prefix (wine-tests-*),
 # finished or left half made (*.work), that is not one of the ENTRY arguments (the ones the
@@ -40,4 +45,15 @@ prune_cache() {
       rm -rf "$entry"
     fi
   done
+}
+
+with_cache_lock() { # NAME COMMAND...
+  local name=$1 lock status=0
+  shift
+  mkdir -p "$misere_cache" || return 1
+  exec {lock}>"$misere_cache/$name.lock" || return 1
+  flock "$lock" || return 1
+  "$@" || status=$?
+  exec {lock}>&-
+  return $status
 }

@@ -21,6 +21,18 @@ cross_qt_compiler_packages=(
   mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
 )
 
+# Windows' Vista style draws tab bars and tab widgets, spin boxes, input dialogs (which need combo
+# boxes) and table views without asking whether Qt was built with them, so this build keeps those
+# of the unused widgets.
+cross_qt_widgets_the_style_draws=(tabbar tabwidget spinbox inputdialog combobox tableview)
+cross_qt_unused_widgets=()
+for option in "${qt_unused_widgets[@]}"; do
+  feature=${option#-DFEATURE_}
+  [[ " ${cross_qt_widgets_the_style_draws[*]} " == *" ${feature%=OFF} "* ]] ||
+    cross_qt_unused_widgets+=("$option")
+done
+unset option feature
+
 # Only what the game and its tests use. The tarball's own zlib, libpng, freetype, harfbuzz, pcre2
 # and double-conversion serve; the wintab headers that tablet events need are not in it. OpenGL
 # needs INPUT_opengl as well, or Qt keeps its dynamic OpenGL loader.
@@ -31,7 +43,7 @@ cross_qt_options=(
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_tabletevent=OFF
-  "${qt_unused_features[@]}"
+  "${qt_unused_features[@]}" "${cross_qt_unused_widgets[@]}"
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF

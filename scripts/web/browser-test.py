@@ -23,7 +23,7 @@ import time
 
 from devtools import STARTUP_TIMEOUT, Chromium, DevTools
 from page import WHITE, YELLOW, Page
-from site_server import PrecompressedHandler, serve
+from site_server import PrecompressedHandler, UntypedModuleHandler, serve
 from window_points import (CLIENT, HUMAN_FIRST, HUMAN_SECOND, NIM, PLAY_BUTTON, SET_BUTTON,
                            TWO_PLAYERS, token_centre)
 
@@ -339,6 +339,18 @@ def position_by_link(browser, base_url):
     in_new_tab(browser, in_english)
 
 
+def module_of_no_type(browser, site):
+    """From a server that sends the module without WebAssembly's type, the page starts the game
+    all the same."""
+    failures.context = "untyped module"
+    print("\n== The module from a server that does not know its type")
+    server, base_url = serve(site, UntypedModuleHandler)
+    try:
+        in_new_tab(browser, lambda: open_page(browser, base_url, 1))
+    finally:
+        server.shutdown()
+
+
 def without_webgl(base_url):
     """In a browser with WebGL turned off, the page says what the game needs, and the window
     stays hidden."""
@@ -378,6 +390,7 @@ def main():
             browser = DevTools(chromium.url)
             paints = [play(browser, base_url, ratio, screenshot_path) for ratio in (1, 2)]
             position_by_link(browser, base_url)
+            module_of_no_type(browser, site)
         without_webgl(base_url)
         failures.context = "site"
         print("\n== The site")

@@ -34,9 +34,17 @@ class PrecompressedHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(site):
+class UntypedModuleHandler(PrecompressedHandler):
+    """As PrecompressedHandler, but with the module sent as bytes of no particular type, as a
+    server that does not know WebAssembly's type sends it."""
+
+    extensions_map = {**PrecompressedHandler.extensions_map,
+                      ".wasm": "application/octet-stream"}
+
+
+def serve(site, handler_class=PrecompressedHandler):
     """Starts serving site in a thread of its own; returns the server and the site's address."""
-    handler = functools.partial(PrecompressedHandler, directory=site)
+    handler = functools.partial(handler_class, directory=site)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/"

@@ -6,7 +6,8 @@
 #     be read; so does the WebAssembly Qt's key (emscripten's version, an option, a command, the
 #     notices' recorder); the tests' Wine prefix's key ignores comments too;
 #   - prune_cache removes exactly the Windows build's entries unused for more than 30 days that
-#     the current keys do not name, and nothing else.
+#     the current keys do not name, and nothing else;
+#   - with_cache_lock lets one holder in at a time.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/step.sh
@@ -118,4 +119,22 @@ prune_cache "$MISERE_CACHE/qt-6.4.2-mingw-current" "$MISERE_CACHE/wine-tests-cur
 left=$(cd "$MISERE_CACHE" && ls | sort | tr "\n" " ")
 expected='qt-6.4.2-mingw-current qt-6.4.2-mingw-old-but-used qt-6.4.2-mingw-recent qt-6.4.2-wasm-old qt6-base-source-6.4.2+dfsg-10 wine-tests-current '
 [[ $left == "$expected" ]] || fail "the pruning left: $left; expected: $expected"
-echo "The cache's keys follow their inputs and not comments; the pruning keeps what it must."
+
+# The lock: a second holder waits until the first is done, and a command's failure is returned.
+hold() { # NAME
+  echo "$1 starts" >>"$scratch/held"
+  sleep 1
+  echo "$1 ends" >>"$scratch/held"
+}
+with_cache_lock check hold first &
+sleep 0.2
+with_cache_lock check hold second
+wait
+held=$(tr "\n" " " <"$scratch/held")
+[[ $held == "first starts first ends second starts second ends " ]] ||
+  fail "two holders of one cache lock ran at once: $held"
+if (set +e; with_cache_lock check false); then
+  fail "with_cache_lock hid its command's failure"
+fi
+echo "The cache's keys follow their inputs and not comments; the pruning keeps what it must;"
+echo "its lock lets one holder in at a time."
