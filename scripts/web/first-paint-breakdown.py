@@ -4,11 +4,14 @@ headless Chromium with its cache off:
     /usr/bin/python3 scripts/web/first-paint-breakdown.py build/web/site [RUNS]
 For each run: when the page, misere.js and misere.wasm arrived, when the module's streaming
 compilation began and ended, when the runtime was ready (the page hides its status line), when
-the window's canvas got its WebGL context, Qt's first draw calls, and when the window's face
-showed in a screenshot (browser-test.py's wait, which polls, so it ends a little late). Times are
+the window's canvas got its WebGL context, Qt's first draw calls, when the frame with the first of them was shown
+(the next animation frame), and when the window's face showed in a screenshot (browser-test.py's
+wait, which polls, so it ends late by a screenshot or two). At the end, the median of each moment
+over the runs after the first, whose browser starts cold. Times are
 milliseconds from the navigation's start, on the page's own clock."""
 import importlib.util
 import os
+import statistics
 import sys
 import time
 
@@ -39,7 +42,15 @@ PROBE = r"""
   for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
     for (const name of ["drawArrays", "drawElements", "texImage2D", "texSubImage2D"]) {
       const original = proto[name];
-      proto[name] = function (...args) { mark("first GL " + name); return original.apply(this, args); };
+      proto[name] = function (...args) {
+        if (name === "drawArrays" && !("first GL drawArrays" in window.__times)) {
+          // Qt draws in an animation frame's callback; the next frame's callback runs once the
+          // frame with that draw has gone to the screen.
+          requestAnimationFrame(() => mark("the frame with Qt's first draw is shown"));
+        }
+        mark("first GL " + name);
+        return original.apply(this, args);
+      };
     }
   }
   const originalGetContext = HTMLCanvasElement.prototype.getContext;
@@ -85,8 +96,11 @@ def main():
     try:
         with Chromium(bt.VIEWPORT) as chromium:
             browser = DevTools(chromium.url)
+            warm = []
             for run in range(runs):
                 first, paint_ms, times, resources, nav = one_run(browser, base_url)
+                if run > 0:
+                    warm.append({**times, "face seen (poll)": paint_ms})
                 print(f"run {run + 1}: first paint seen {first:.2f} s after Page.navigate "
                       f"(poll ends at {paint_ms:.0f} ms on the page's clock)")
                 print(f"  index.html received by {nav[0]:.0f} ms, DOM ready {nav[1]:.0f} ms")
@@ -95,6 +109,11 @@ def main():
                           f"received {end:.0f} ms ({size} bytes on the wire)")
                 for name, at in sorted(times.items(), key=lambda item: item[1]):
                     print(f"  {name}: {at:.0f} ms")
+            if warm:
+                print(f"median of runs 2 to {runs}:")
+                names = [name for name in warm[0] if all(name in times for times in warm)]
+                for name in sorted(names, key=lambda n: statistics.median(t[n] for t in warm)):
+                    print(f"  {name}: {statistics.median(t[name] for t in warm):.0f} ms")
     finally:
         server.shutdown()
 
