@@ -6,6 +6,9 @@
 #   debian13-check.sh           both commands
 #   debian13-check.sh --shell   a shell in a fresh copy of the root, with the clone in /root/misere
 #   debian13-check.sh --keep    both commands, leaving the copy (its folder is printed) to look into
+#   debian13-check.sh --page SITE [--keep]
+#                               both commands, then Debian 13's Orca listens to the site in
+#                               SITE (as scripts/web.sh writes it) in Debian 13's Chromium
 #
 # Needs root (debootstrap, chroot and mounts). The bare root is made once and kept per machine in
 # the project's cache, keyed by its suite, variant and mirror; each run works in a copy of it, so
@@ -19,6 +22,12 @@ cd "$(dirname "$0")/.."
 source scripts/lib/step.sh
 source scripts/lib/cache.sh
 
+site=
+if [[ ${1:-} == --page ]]; then
+  site=$(realpath "${2:?name the site folder}")
+  [[ -f $site/index.html ]] || fail "no site in $site: run scripts/web.sh first"
+  shift 2
+fi
 mode=${1:-}
 [[ $(id -u) -eq 0 ]] || fail "needs root, for debootstrap, chroot and its mounts"
 # debootstrap makes the root; git clones the checkout into it.
@@ -138,6 +147,16 @@ game_pids | xargs -r kill
 wait "$runner" || true
 tail -n 5 "$run_log"
 run_seconds=$((SECONDS - started))
+
+if [[ -n $site ]]; then
+  # The test command installed the screen reader's packages; the page needs the browser too.
+  step "Debian 13's Orca listens to the page in Debian 13's Chromium"
+  started=$SECONDS
+  cp -a "$site" "$root/root/site"
+  in_root 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends chromium &&
+    bash scripts/screen-reader-check.sh --page /root/site'
+  echo "The page was heard in $((SECONDS - started)) s"
+fi
 
 step "Both commands passed on Debian 13: the test command in $test_seconds s, the run command" \
   "built and started the game in $run_seconds s"
