@@ -8,6 +8,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/step.sh
+# A script that leads its own session (setsid) has a scheduling group of its own, which Linux
+# weighs against the tests' by the group's nice value, not by its processes': left at 0, the
+# builds took half the processors from the tests. Started otherwise, it leaves the caller's group
+# alone.
+read -r _ _ _ _ _ session _ </proc/$$/stat
+if [[ $session == "$$" ]]; then
+  echo 19 2>/dev/null >/proc/self/autogroup || true
+fi
 source scripts/lib/cross-qt.sh
 source scripts/lib/wasm-qt.sh
 
