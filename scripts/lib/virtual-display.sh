@@ -21,6 +21,9 @@ start_virtual_display() {
   # other program's, about to go away with it.
   for n in $(seq 90 199); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    # A server in another root (a chroot on this machine) keeps its files where these paths do not
+    # reach, but its abstract socket, the one clients try first, is shared.
+    grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp </dev/null >/dev/null 2>"$log" &
     VIRTUAL_DISPLAY_PID=$!
     for _ in $(seq 100); do
