@@ -9,6 +9,9 @@
 #   debian13-check.sh --page SITE [--keep]
 #                               both commands, then Debian 13's Orca listens to the site in
 #                               SITE (as scripts/web.sh writes it) in Debian 13's Chromium
+#   debian13-check.sh --page-only SITE [--keep]
+#                               only the page and Orca, with just the packages they need: a few
+#                               minutes, for work on the page's accessible layer
 #
 # Needs root (debootstrap, chroot and mounts). The bare root is made once and kept per machine in
 # the project's cache, keyed by its suite, variant and mirror; each run works in a copy of it, so
@@ -23,7 +26,9 @@ source scripts/lib/step.sh
 source scripts/lib/cache.sh
 
 site=
-if [[ ${1:-} == --page ]]; then
+page_only=
+if [[ ${1:-} == --page || ${1:-} == --page-only ]]; then
+  [[ $1 == --page-only ]] && page_only=yes
   site=$(realpath "${2:?name the site folder}")
   [[ -f $site/index.html ]] || fail "no site in $site: run scripts/web.sh first"
   shift 2
@@ -121,6 +126,22 @@ if [[ $mode == --shell ]]; then
   exit 0
 fi
 
+# Debian 13's Orca listens to the page in Debian 13's Chromium, in the root as the test command
+# left it or, for --page-only, with only what that takes installed.
+hear_the_page() {
+  step "Debian 13's Orca listens to the page in Debian 13's Chromium"
+  local started=$SECONDS
+  cp -a "$site" "$root/root/site"
+  # Orca's whole log stays in the root when the check fails, for --keep.
+  in_root 'bash scripts/install-deps.sh page-reader &&
+    KEEP_ORCA_LOG=/root/orca-page.log bash scripts/screen-reader-check.sh --page /root/site'
+  echo "The page was heard in $((SECONDS - started)) s"
+}
+if [[ -n $page_only ]]; then
+  hear_the_page
+  exit 0
+fi
+
 step "The test command: bash scripts/test.sh"
 started=$SECONDS
 in_root 'bash scripts/test.sh'
@@ -148,15 +169,7 @@ wait "$runner" || true
 tail -n 5 "$run_log"
 run_seconds=$((SECONDS - started))
 
-if [[ -n $site ]]; then
-  # The test command installed the screen reader's packages; the page needs the browser too.
-  step "Debian 13's Orca listens to the page in Debian 13's Chromium"
-  started=$SECONDS
-  cp -a "$site" "$root/root/site"
-  in_root 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends chromium &&
-    bash scripts/screen-reader-check.sh --page /root/site'
-  echo "The page was heard in $((SECONDS - started)) s"
-fi
+if [[ -n $site ]]; then hear_the_page; fi
 
 step "Both commands passed on Debian 13: the test command in $test_seconds s, the run command" \
   "built and started the game in $run_seconds s"

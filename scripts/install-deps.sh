@@ -6,6 +6,7 @@
 #                          what building it takes, GoogleTest's source, Wine and NSIS
 #   install-deps.sh web    what the WebAssembly build needs: emscripten, Qt's source and what
 #                          building it takes, the font subsetter, compressors and Chromium
+#   install-deps.sh page-reader  only what Orca listening to a built site in Chromium needs
 set -euo pipefail
 
 # The window's face is Tahoma from fonts-wine, or DejaVu Sans Condensed (fonts-dejavu-extra) in
@@ -60,7 +61,8 @@ case "${1:-run}" in
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
   web) packages=("${run_packages[@]}" "${web_packages[@]}" "${screen_reader_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [run|test|windows|web]" >&2; exit 2 ;;
+  page-reader) packages=("${screen_reader_packages[@]}" chromium xvfb fonts-ipafont-gothic) ;;
+  *) echo "usage: install-deps.sh [run|test|windows|web|page-reader]" >&2; exit 2 ;;
 esac
 
 missing=()
