@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Plays the site's game by keys in Chromium while Orca listens, and checks what Orca speaks at
 each step: the page's accessible layer must give Orca what the desktop's window gives it, the
-controls as Tab and the arrows reach them, SET and PLAY, the board's cursor, a move and the
-computer's reply, and the box that ends the game.
+controls as Tab and the arrows reach them, SET and PLAY, the board's cursor, a refused take told
+twice, a move and the computer's reply, and the box that ends the game.
 
 Run by scripts/screen-reader-check.sh --page SITE inside a session where Orca runs:
     orca_page.py SITE ORCA_LOG WORKDIR
@@ -22,6 +22,7 @@ from site_server import serve  # noqa: E402
 WINDOW = (1100, 700)
 # Loading the module and starting Qt in software WebGL, on a busy machine.
 STARTS_WITHIN = 60
+REFUSED = "山1から1個は取れません。取れる数は 2 5 6"
 
 
 def chromium(url, workdir):
@@ -63,6 +64,9 @@ def play(g):
     g.step("back to PLAY", ["shift+Tab", "shift+Tab"], ["PLAY button"])
     g.step("PLAY", ["space"], ["ゲーム開始 盤面 7。局面の値 3"])
     g.step("Shift+Tab to the board", ["shift+Tab"], ["山1 7/7"])
+    # The same notice twice in a row is still a change for the reader: it must be heard twice.
+    g.step("Enter takes one, which the set refuses", ["Return"], [REFUSED])
+    g.step("Enter again: refused again, and heard again", ["Return"], [REFUSED])
     g.step("Left moves the cursor", ["Left"], ["山1 6/7"])
     # From 5 under {2, 5, 6}, taking all five would be the last move, which loses.
     g.step("Enter takes two; the computer replies", ["Return"],

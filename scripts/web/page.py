@@ -119,7 +119,8 @@ class Page:
 
     def heard(self, selector):
         """What Chromium's accessibility tree gives a screen reader of the page's element: its
-        live setting, and the texts inside it."""
+        live setting, and the texts inside it, as a reader speaks them: the space that marks a
+        text told again is not heard."""
         self.settle()
         root = self.tools.send("DOM.getDocument", depth=0)["root"]["nodeId"]
         node = self.tools.send("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
@@ -131,5 +132,5 @@ class Page:
                 if p["name"] == "live"]
         texts = self.tools.send("Accessibility.queryAXTree", nodeId=node, role="StaticText")
         return (live[0] if live else None,
-                [n["name"]["value"] for n in texts["nodes"] if n.get("name")])
+                [n["name"]["value"].strip() for n in texts["nodes"] if n.get("name")])
 
