@@ -8,10 +8,11 @@ qt_add_executable(misere main.cpp)
 # exceptions and turns catching them off, while the game's handlers throw for text that is not a
 # number, and the window's dispatch catches it.
 target_link_libraries(misere PRIVATE window "-sDISABLE_EXCEPTION_CATCHING=0")
-# The window's WebGL context turns on only the extensions Qt's drawing needs.
-set(misere_webgl_extensions ${PROJECT_SOURCE_DIR}/packaging/web/webgl-extensions.js)
-target_link_options(misere PRIVATE "--post-js=${misere_webgl_extensions}")
-set_property(TARGET misere APPEND PROPERTY LINK_DEPENDS ${misere_webgl_extensions})
+# The window's WebGL context turns on only the extensions Qt's drawing needs, and the page hears
+# when there is none.
+set(misere_webgl_context ${PROJECT_SOURCE_DIR}/packaging/web/webgl-context.js)
+target_link_options(misere PRIVATE "--post-js=${misere_webgl_context}")
+set_property(TARGET misere APPEND PROPERTY LINK_DEPENDS ${misere_webgl_context})
 # A page sees no installed fonts, only Qt's own, so the module carries the window's two faces:
 # Wine's Tahoma, whose metrics the layout was measured with, and IPAGothic for the Japanese
 # captions and the edits. Both are cut down to what the window can show: every character of the

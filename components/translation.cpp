@@ -26,8 +26,11 @@ QString Text(const TextInUse& written) {
 
 QStringList Translations() {
   QStringList codes;
-  const QStringList files = QDir(kTranslations).entryList({kFilePrefix + u'*' + kFileSuffix});
+  // The names are sorted out here rather than by a name filter, which would make a regular
+  // expression of it: in the browser, the first one costs the window's start tens of milliseconds.
+  const QStringList files = QDir(kTranslations).entryList(QDir::Files);
   for (const QString& file : files) {
+    if (!file.startsWith(kFilePrefix) || !file.endsWith(kFileSuffix)) continue;
     codes << file.mid(kFilePrefix.size(), file.size() - kFilePrefix.size() - kFileSuffix.size());
   }
   return codes;
