@@ -3,17 +3,21 @@
 headless Chromium with its cache off:
     /usr/bin/python3 scripts/web/first-paint-breakdown.py build/web/site [RUNS]
 For each run: when the page, misere.js and misere.wasm arrived, when the module's streaming
-compilation began and ended, when the runtime was ready (the page hides its status line), when
-the window's canvas got its WebGL context, Qt's first draw calls, when the frame with the first of them was shown
-(the next animation frame), and when the window's face showed in a screenshot (browser-test.py's
+compilation began and ended, when the game's main() had returned, when the window's canvas got
+its WebGL context, Qt's first draw calls, when the frame with the first of them was shown (the next
+animation frame), and when the window's face showed in a screenshot (browser-test.py's
 wait, which polls, so it ends late by a screenshot or two). At the end, the median of each moment
 over the runs after the first, whose browser starts cold. Times are
-milliseconds from the navigation's start, on the page's own clock."""
+milliseconds from the navigation's start, on the page's own clock.
+
+With a second site, each run opens both in turn, in the same browser, so that a change in the
+machine's load falls on both alike:
+    /usr/bin/python3 scripts/web/first-paint-breakdown.py build/web/site 11 OTHER_SITE
+At the end, the median of each moment for each site, and each site's shown frames, in order."""
 import importlib.util
 import os
 import statistics
 import sys
-import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
@@ -25,6 +29,9 @@ browser_test_file = importlib.util.spec_from_file_location(
     "browser_test", os.path.join(here, "browser-test.py"))
 bt = importlib.util.module_from_spec(browser_test_file)
 browser_test_file.loader.exec_module(bt)
+
+# The moment that counts: the window is on the screen.
+SHOWN = "the frame with Qt's first draw is shown"
 
 # Run in the page before its own script: marks each moment once, in window.__times.
 PROBE = r"""
@@ -46,7 +53,7 @@ PROBE = r"""
         if (name === "drawArrays" && !("first GL drawArrays" in window.__times)) {
           // Qt draws in an animation frame's callback; the next frame's callback runs once the
           // frame with that draw has gone to the screen.
-          requestAnimationFrame(() => mark("the frame with Qt's first draw is shown"));
+          requestAnimationFrame(() => mark("SHOWN"));
         }
         mark("first GL " + name);
         return original.apply(this, args);
@@ -61,12 +68,14 @@ PROBE = r"""
   const watch = () => {
     const status = document.getElementById("status");
     if (!status) return setTimeout(watch, 1);
-    new MutationObserver(() => { if (status.hidden) mark("runtime initialized"); })
+    // The page hides its status before main() runs, and the observer hears of it once main()
+    // has returned to the browser.
+    new MutationObserver(() => { if (status.hidden) mark("main() has returned"); })
       .observe(status, { attributes: true });
   };
   watch();
 })();
-"""
+""".replace('"SHOWN"', '"' + SHOWN + '"')
 
 
 def one_run(browser, base_url):
@@ -89,33 +98,48 @@ def one_run(browser, base_url):
     return page.first_paint, paint_ms, times, resources, nav
 
 
+def print_run(run, first, paint_ms, times, resources, nav):
+    print(f"run {run + 1}: first paint seen {first:.2f} s after Page.navigate "
+          f"(poll ends at {paint_ms:.0f} ms on the page's clock)")
+    print(f"  index.html received by {nav[0]:.0f} ms, DOM ready {nav[1]:.0f} ms")
+    for name, start, first_byte, end, size in resources:
+        print(f"  {name}: requested {start:.0f}, first byte {first_byte:.0f}, "
+              f"received {end:.0f} ms ({size} bytes on the wire)")
+    for name, at in sorted(times.items(), key=lambda item: item[1]):
+        print(f"  {name}: {at:.0f} ms")
+
+
+def print_medians(site, warm):
+    print(f"{site}: median of runs 2 to {len(warm) + 1}:")
+    names = [name for name in warm[0] if all(name in times for times in warm)]
+    for name in sorted(names, key=lambda n: statistics.median(t[n] for t in warm)):
+        print(f"  {name}: {statistics.median(t[name] for t in warm):.0f} ms")
+    shown = sorted(round(t[SHOWN]) for t in warm if SHOWN in t)
+    print(f"  shown, in order: {shown}; within 1 s: {sum(t <= 1000 for t in shown)} of {len(warm)}")
+
+
 def main():
-    site = os.path.abspath(sys.argv[1])
+    sites = [os.path.abspath(sys.argv[1])] + [os.path.abspath(s) for s in sys.argv[3:4]]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    server, base_url = serve(site)
+    served = [serve(site) for site in sites]
     try:
         with Chromium(bt.VIEWPORT) as chromium:
             browser = DevTools(chromium.url)
-            warm = []
+            warm = {site: [] for site in sites}
             for run in range(runs):
-                first, paint_ms, times, resources, nav = one_run(browser, base_url)
-                if run > 0:
-                    warm.append({**times, "face seen (poll)": paint_ms})
-                print(f"run {run + 1}: first paint seen {first:.2f} s after Page.navigate "
-                      f"(poll ends at {paint_ms:.0f} ms on the page's clock)")
-                print(f"  index.html received by {nav[0]:.0f} ms, DOM ready {nav[1]:.0f} ms")
-                for name, start, first_byte, end, size in resources:
-                    print(f"  {name}: requested {start:.0f}, first byte {first_byte:.0f}, "
-                          f"received {end:.0f} ms ({size} bytes on the wire)")
-                for name, at in sorted(times.items(), key=lambda item: item[1]):
-                    print(f"  {name}: {at:.0f} ms")
-            if warm:
-                print(f"median of runs 2 to {runs}:")
-                names = [name for name in warm[0] if all(name in times for times in warm)]
-                for name in sorted(names, key=lambda n: statistics.median(t[n] for t in warm)):
-                    print(f"  {name}: {statistics.median(t[name] for t in warm):.0f} ms")
+                for site, (_, base_url) in zip(sites, served):
+                    first, paint_ms, times, resources, nav = one_run(browser, base_url)
+                    if run > 0:
+                        warm[site].append({**times, "face seen (poll)": paint_ms})
+                    if len(sites) > 1:
+                        print(site)
+                    print_run(run, first, paint_ms, times, resources, nav)
+            for site in sites:
+                if warm[site]:
+                    print_medians(site, warm[site])
     finally:
-        server.shutdown()
+        for server, _ in served:
+            server.shutdown()
 
 
 if __name__ == "__main__":
