@@ -34,7 +34,20 @@ prune_cache "$CROSS_QT" "$WINE_TEST_PREFIX"
 
 step "The game and its tests for Windows (preset windows)"
 cmake --preset windows >/dev/null
+# The build lists the tests of each test program under Wine (GoogleTest's discovery), several
+# programs at once. As for the tests below, Wine's server and its services are started once
+# before: when they start under two programs at once, Wine now and then fails to start one, which
+# ends at once with nothing said, and the build fails.
+trap 'WINEPREFIX=$WINE_TEST_PREFIX wineserver -k 2>/dev/null || true' EXIT
+export WINEPREFIX=$WINE_TEST_PREFIX
+wineserver -k 2>/dev/null || true
+wineserver -p
+build_wine_log=$(mktemp)
+wine_step "$build_wine_log" wine64 cmd /c exit
+rm -f "$build_wine_log"
+unset WINEPREFIX
 cmake --build --preset windows
+WINEPREFIX=$WINE_TEST_PREFIX wineserver -k || true
 build=build/windows
 source "$build/windows-packages.sh"
 
