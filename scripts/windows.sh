@@ -22,6 +22,19 @@ step "The cache's keys and its pruning"
 bash scripts/windows/cache-check.sh
 bash scripts/windows/wine-faults-check.sh
 
+# Wine's server and its services for the tests' prefix, started once and serving every program
+# until the server is ended: started under two programs at once, Wine now and then fails to start
+# one, which then ends at once with nothing said. A server that the build's own Wine calls left
+# lingering would refuse to be made persistent, so it is ended first.
+start_test_wine() { # LOG
+  (
+    export WINEPREFIX=$WINE_TEST_PREFIX
+    wineserver -k 2>/dev/null || true
+    wineserver -p
+    wine_step "$1" wine64 cmd /c exit
+  )
+}
+
 step "Qt for Windows"
 # Under the cache's lock: a build of it already under way (build-qt-ahead.sh) is waited for.
 with_cache_lock qt-mingw ensure_cross_qt
@@ -35,17 +48,9 @@ prune_cache "$CROSS_QT" "$WINE_TEST_PREFIX"
 step "The game and its tests for Windows (preset windows)"
 cmake --preset windows >/dev/null
 # The build lists the tests of each test program under Wine (GoogleTest's discovery), several
-# programs at once. As for the tests below, Wine's server and its services are started once
-# before: when they start under two programs at once, Wine now and then fails to start one, which
-# ends at once with nothing said, and the build fails.
+# programs at once; so Wine is started before it, as before the tests.
 trap 'WINEPREFIX=$WINE_TEST_PREFIX wineserver -k 2>/dev/null || true' EXIT
-export WINEPREFIX=$WINE_TEST_PREFIX
-wineserver -k 2>/dev/null || true
-wineserver -p
-build_wine_log=$(mktemp)
-wine_step "$build_wine_log" wine64 cmd /c exit
-rm -f "$build_wine_log"
-unset WINEPREFIX
+start_test_wine build/windows/wine-start.log
 cmake --build --preset windows
 WINEPREFIX=$WINE_TEST_PREFIX wineserver -k || true
 build=build/windows
@@ -69,17 +74,12 @@ trap 'WINEPREFIX=$WINE_TEST_PREFIX wineserver -k 2>/dev/null || true
 start_virtual_display "$own_runtime_dir/xvfb.log" 1600x1200
 
 step "Tests under Wine"
-# Wine's server and its services start with the first program; started once before the tests,
-# they serve every test until the end, instead of starting under two tests at once. A server that
-# the build's own Wine calls left lingering would refuse to be made persistent, so it is ended
-# first. Now and then Wine fails to start a test program, which then ends at once with nothing
-# said or with only Wine's words that it could not start it, or the program says that its tests
-# passed and then does not exit. Only those tests run once more (wine-faults.py tells them from
+# Wine is started once before the tests (start_test_wine). Even so, now and then Wine fails to
+# start a test program, which then ends at once with nothing said or with only Wine's words that
+# it could not start it, or the program says that its tests passed and then does not exit. Only those tests run once more (wine-faults.py tells them from
 # the rest), and they are named; any other failure fails the step the first time.
+start_test_wine "$own_runtime_dir/wine-start.log"
 export WINEPREFIX=$WINE_TEST_PREFIX
-wineserver -k 2>/dev/null || true
-wineserver -p
-wine_step "$own_runtime_dir/wine-start.log" wine64 cmd /c exit
 report=$PWD/$build/ctest.xml
 if ! ctest --preset windows --output-junit "$report" 2>&1 | tee "$build/ctest.log"; then
   again=$(/usr/bin/python3 scripts/windows/wine-faults.py "$report") ||
