@@ -13,6 +13,7 @@
 #   set_wine_scale DPI          sets the prefix's display scale: 96 is 100 %, 120 is 125 %...
 #   test_wine_prefix            sets WINE_TEST_PREFIX to the tests' prefix for the current key
 #   ensure_test_wine_prefix     sets it and makes the prefix when it is missing
+#   start_test_wine LOG         starts Wine's server and services for the tests' prefix
 #
 # The tests' prefix is kept in the project's cache (cache.sh), under a name keyed by Wine's
 # version, the fonts and the commands that make it (comments left out), and made again when one
@@ -141,4 +142,17 @@ ensure_test_wine_prefix() {
     touch "$WINE_TEST_PREFIX/.complete"
   fi
   mark_cache_used "$WINE_TEST_PREFIX"
+}
+
+# Wine's server and its services for the tests' prefix, started once and serving every program
+# until the server is ended: started under two programs at once, Wine now and then fails to start
+# one, which then ends at once with nothing said. A server that the build's own Wine calls left
+# lingering would refuse to be made persistent, so it is ended first.
+start_test_wine() { # LOG
+  (
+    export WINEPREFIX=$WINE_TEST_PREFIX
+    wineserver -k 2>/dev/null || true
+    wineserver -p
+    wine_step "$1" wine64 cmd /c exit
+  )
 }
