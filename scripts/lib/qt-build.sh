@@ -1,29 +1,18 @@
-# One build of Qt from Debian's own qt6-base source package (qt-source.sh), for any target that a
-# file of scripts/lib describes (cross-qt.sh for Windows, wasm-qt.sh for WebAssembly). Sourced:
-#   qt_key TARGET      prints the lines the target's key is made of; fails when one of its inputs
-#                      cannot be read
-#   qt_prefix TARGET   sets QT_PREFIX to the cache entry those lines name; fails as qt_key does
+# One build of Qt from Debian's own qt6-base source package (qt-source.sh), for a target that a
+# file beside this one describes (cross-qt.sh, wasm-qt.sh). Sourced:
+#   qt_key TARGET      prints the lines of the target's key; fails when an input cannot be read
+#   qt_prefix TARGET   sets QT_PREFIX to the cache entry that key names
 #   ensure_qt TARGET   sets QT_PREFIX as qt_prefix does, building Qt there first when it is missing
+# A target T is the variables T_qt_title and T_qt_label (messages; the entry's name), and the
+# arrays T_qt_packages (whose versions count), T_qt_options, T_qt_files (keyed without their
+# '#' lines), T_qt_patches and T_qt_recorded (the installed files whose notices are recorded);
+# the function T_qt_paths sets qt_paths to the options that name this machine's folders, which
+# the key leaves out.
 #
-# A target T is a set of variables, each named by it:
-#   T_qt_title       what the messages call it, such as "Qt for Windows"
-#   T_qt_label       the middle of its cache entry's name (qt-6.4.2-LABEL-KEY)
-#   T_qt_packages    the Debian packages whose versions make what it builds (its compiler)
-#   T_qt_options     the configure options
-#   T_qt_files       files the build reads, keyed without their comment lines ('#')
-#   T_qt_patches     patches applied to a copy of the source, keyed as they are
-#   T_qt_recorded    the installed files whose notices are recorded (record-qt-notices.py)
-#   T_qt_paths       a function that sets qt_paths to the configure options that name folders of
-#                    this machine or checkout (the toolchain file's place), which the key leaves
-#                    out: what lies there is keyed, through T_qt_files or the packages
-#
-# The key is that explicit list, line by line: the build's recipe number below, the target, the
-# versions of qt6-base-dev and of the packages, the options, the recorded globs, and a checksum of
-# each file and patch. The commands of this file are no part of it, so that a comment or a
-# reformatted line rebuilds nothing: raise qt_recipe when a change of them changes what a build
-# makes. Each input is read on its own, so that one that cannot be read fails the key, errexit or
-# not, instead of leaving a key that misses it. A change of any input builds a new Qt beside the
-# old one; old ones go by the cache's rule (cache.sh).
+# The key is that explicit list, never the text of these functions: a comment or a reformatted
+# line rebuilds nothing, and qt_recipe is raised when a change of the commands changes what they
+# make. An input that cannot be read fails the key, errexit or not. Old entries go by the
+# cache's rule (cache.sh).
 
 source "$(dirname "${BASH_SOURCE[0]}")/qt-source.sh"
 qt_recipe=1
