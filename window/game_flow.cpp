@@ -14,13 +14,11 @@
 #include "grundy.h"
 #include "main_form.h"
 #include "rules.h"
+#include "set_up_words.h"
 #include "translation.h"
 
 namespace {
 
-constexpr const char* kHeapCountOutOfRange = QT_TRANSLATE_NOOP("misere", "山の個数は１～７");
-constexpr const char* kHeapSizeOutOfRange = QT_TRANSLATE_NOOP("misere", "山の大きさは０～１９９");
-constexpr const char* kAllHeapsEmpty = QT_TRANSLATE_NOOP("misere", "山がすべて０です");
 constexpr const char* kNoCheckBox =
     QT_TRANSLATE_NOOP("misere", "ERROR!! CheckBox がセットされていません!!");
 constexpr const char* kComputerLoses = QT_TRANSLATE_NOOP("misere", "Congraturation!! You win!!");
@@ -62,19 +60,15 @@ std::optional<std::array<bool, misere::kMaxRemoval + 1>> TForm1::ReadSubtraction
 
 void TForm1::Button2Click() {
   const int heapCount = StrToInt(Edit1->Text());
-  if (heapCount < 1 || heapCount > misere::kMaxHeaps)
-    return ShowMessage(*this, Text(kHeapCountOutOfRange));
-
+  const auto heaps = misere::ReadHeaps(heapCount, [this](int heap) {
+    return std::optional<std::int64_t>(StrToInt(HeapSizeEdit(heap)->Text()));
+  });
+  if (const auto* refusal = std::get_if<misere::SetUpRefusal>(&heaps)) {
+    return ShowMessage(*this, Text(misere::RefusalWords(*refusal)));
+  }
   std::array<std::int32_t, misere::kMaxHeaps> sizes{};
-  for (int heap = 0; heap < heapCount; ++heap) {
-    sizes[heap] = StrToInt(HeapSizeEdit(heap)->Text());
-    if (sizes[heap] < 0 || sizes[heap] > misere::kMaxHeapSize) {
-      return ShowMessage(*this, Text(kHeapSizeOutOfRange));
-    }
-  }
-  if (std::all_of(sizes.begin(), sizes.end(), [](std::int32_t size) { return size == 0; })) {
-    return ShowMessage(*this, Text(kAllHeapsEmpty));
-  }
+  const auto& read = std::get<std::vector<std::int32_t>>(heaps);
+  std::copy(read.begin(), read.end(), sizes.begin());
 
   const misere::RuleVariant variant = Variant();
   const auto subtractionSet = ReadSubtractionSet();

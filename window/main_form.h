@@ -14,13 +14,14 @@
 #include "game_state.h"
 #include "move_history.h"
 #include "popup_menu.h"
+#include "set_up.h"
 
 class BoardFocusFrame;
 class BoardKeyboard;
 class BoardReader;
 class QAction;
 
-enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
+using PlayerMode = misere::PlayerMode;
 
 // The font of the window, of every control that sets none of its own and of the board's text.
 extern const TFont kWindowFont;
