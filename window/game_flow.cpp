@@ -1,44 +1,20 @@
-// SET, PLAY and the moves: the handlers that drive a game.
-//
-// SET and PLAY check everything they read before they store any of it, so a refused command
-// leaves the previous set-up and any game in progress exactly as they were.
-
-#include <algorithm>
+// SET, PLAY and the moves: the handlers that drive a game, and what the window shows and tells of
+// it. The match decides; the handlers read the controls and show what it did.
 
 #include "board.h"
 #include "board_keyboard.h"
 #include "board_reader.h"
-#include "computer_level.h"
 #include "conversions.h"
 #include "dialogs.h"
 #include "grundy.h"
 #include "main_form.h"
-#include "rules.h"
-#include "set_up_words.h"
+#include "match_words.h"
 #include "translation.h"
 
 namespace {
 
-constexpr const char* kNoCheckBox =
-    QT_TRANSLATE_NOOP("misere", "ERROR!! CheckBox がセットされていません!!");
-constexpr const char* kComputerLoses = QT_TRANSLATE_NOOP("misere", "Congraturation!! You win!!");
-constexpr const char* kHumanLoses = QT_TRANSLATE_NOOP("misere", "Computer win!!");
-constexpr const char* kFirstPlayerWins = QT_TRANSLATE_NOOP("misere", "Congraturation!! 先手 win!!");
-constexpr const char* kSecondPlayerWins =
-    QT_TRANSLATE_NOOP("misere", "Congraturation!! 後手 win!!");
-
-// What screen readers are told. The window names the players 先手 and 後手; against the computer
-// the player is あなた ("you").
-constexpr TextInUse kFirstPlayer = QT_TRANSLATE_NOOP3("misere", "先手", "the mover told");
-constexpr TextInUse kSecondPlayer = QT_TRANSLATE_NOOP3("misere", "後手", "the mover told");
-constexpr const char* kYou = QT_TRANSLATE_NOOP("misere", "あなた");
-constexpr const char* kComputer = QT_TRANSLATE_NOOP("misere", "コンピュータ");
-
-QString MoveTold(const QString& mover, int heap, int taken) {
-  return Text(QT_TRANSLATE_NOOP("misere", "%1が山%2から%3個取りました"))
-      .arg(mover)
-      .arg(heap + 1)
-      .arg(taken);
+QString BoardToldOf(const misere::GameState& game) {
+  return Text(QT_TRANSLATE_NOOP("misere", "盤面 %1")).arg(HeapsText(game));
 }
 
 }  // namespace
@@ -51,119 +27,60 @@ void TForm1::FormPaint() {
   if (Game.Playing) DrawBoardIn(TColor::clYellow);
 }
 
-std::optional<std::array<bool, misere::kMaxRemoval + 1>> TForm1::ReadSubtractionSet() const {
-  std::array<bool, misere::kMaxRemoval + 1> set{};
+misere::SubtractionSetFlags TForm1::ReadSubtractionSet() const {
+  misere::SubtractionSetFlags set{};
   for (int k = 1; k <= misere::kMaxRemoval; ++k) set[k] = CheckBox(k)->Checked();
-  if (std::none_of(set.begin(), set.end(), std::identity{})) return std::nullopt;
   return set;
 }
 
 void TForm1::Button2Click() {
   const int heapCount = StrToInt(Edit1->Text());
-  const auto heaps = misere::ReadHeaps(heapCount, [this](int heap) {
+  const auto sizeOf = [this](int heap) {
     return std::optional<std::int64_t>(StrToInt(HeapSizeEdit(heap)->Text()));
-  });
-  if (const auto* refusal = std::get_if<misere::SetUpRefusal>(&heaps)) {
-    return ShowMessage(*this, Text(misere::RefusalWords(*refusal)));
-  }
-  std::array<std::int32_t, misere::kMaxHeaps> sizes{};
-  const auto& read = std::get<std::vector<std::int32_t>>(heaps);
-  std::copy(read.begin(), read.end(), sizes.begin());
-
-  const misere::RuleVariant variant = Variant();
-  const auto subtractionSet = ReadSubtractionSet();
-  if (variant == misere::RuleVariant::MisereSubtraction && !subtractionSet) {
-    return ShowMessage(*this, Text(kNoCheckBox));
-  }
-
-  Game.HeapCount = heapCount;
-  Game.InitialHeaps = sizes;
-  ComputeLayout(Game);
-  Game.Heaps = Game.InitialHeaps;
-  if (variant == misere::RuleVariant::MisereSubtraction) Game.SubtractionSet = *subtractionSet;
-  misere::BuildGrundyTable(Game, variant);
-  DrawBoardIn(TColor::clWhite);
-  BoardChanged();
-  Label2->SetCaption(QString());
-  Game.Playing = false;
-  StartHistory();
+  };
+  const auto refusal = match_.Set(heapCount, sizeOf, ReadSubtractionSet(), Variant());
+  if (refusal) return ShowMessage(*this, SetUpRefusalWords(*refusal));
   Announce({BoardTold()});
 }
 
 void TForm1::Button1Click() {
-  const misere::RuleVariant variant = Variant();
-  const auto subtractionSet = ReadSubtractionSet();
-  if (variant == misere::RuleVariant::MisereSubtraction && !subtractionSet) {
-    return ShowMessage(*this, Text(kNoCheckBox));
+  const auto played = match_.Play(ReadSubtractionSet(), Variant(), Mode());
+  if (const auto* refusal = std::get_if<misere::SetUpRefusal>(&played)) {
+    return ShowMessage(*this, SetUpRefusalWords(*refusal));
   }
-
-  Label2->SetCaption(QString());
-  Game.Heaps = Game.InitialHeaps;
-  if (variant == misere::RuleVariant::MisereSubtraction) Game.SubtractionSet = *subtractionSet;
-  misere::BuildGrundyTable(Game, variant);
-  Game.Playing = true;
-  Game.Turn = 0;
-  StartHistory();
-  BoardChanged();
-  ShowPositionValue();
-
-  const QStringList told{Text(QT_TRANSLATE_NOOP("misere", "ゲーム開始 %1")).arg(BoardTold())};
-  if (Mode() == PlayerMode::HumanSecond) return ComputerMoves(told);
-  Announce(told + QStringList{PositionValueTold()});
+  // The board the game starts on, before the computer's opening.
+  misere::GameState start = Game;
+  start.Heaps = Game.InitialHeaps;
+  Tell({Text(QT_TRANSLATE_NOOP("misere", "ゲーム開始 %1")).arg(BoardToldOf(start))},
+       std::get<Played>(played));
 }
 
 void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
   if (!Game.Playing) return;
   const std::optional<Token> token = TokenAt(Game, X, Y);
   if (!token) return;
-  const int taken = Game.Heaps[token->Heap] - token->Index;
-  // The window shows nothing of a refused take; a screen reader is told why, while a move is
-  // left at all.
-  if (Variant() == misere::RuleVariant::MisereSubtraction &&
-      !misere::IsLegalRemoval(Game, token->Heap, token->Index)) {
-    if (misere::IsGameOver(Game, Variant())) return;
-    return Announce({RefusalTold(token->Heap, taken)});
-  }
-
-  QStringList told{MoveTold(HumanMover(), token->Heap, taken)};
-  stepBefore_ = CurrentPosition();
-  ForgetHint();
-  Game.Heaps[token->Heap] = token->Index;
-  BoardChanged();
-  if (misere::IsGameOver(Game, Variant())) {
-    RecordStep(told);
-    Announce(told);
-    // Whoever took the last token loses.
-    if (Mode() != PlayerMode::TwoPlayers) return ShowMessage(*this, Text(kHumanLoses));
-    return ShowMessage(*this, Text(Game.Turn == 0 ? kSecondPlayerWins : kFirstPlayerWins));
-  }
-  Game.Turn = 1 - Game.Turn;
-
-  if (Mode() == PlayerMode::TwoPlayers) {
-    ShowPositionValue();
-    RecordStep(told);
-    return Announce(told + QStringList{PositionValueTold()});
-  }
-  ComputerMoves(told);
+  TakeToken(*token);
 }
 
-// The computer's move and what follows it. A position with no legal move (an opening asked
-// for on an empty board) gets no move and the game waits as it is.
-void TForm1::ComputerMoves(QStringList told) {
-  const auto before = Game.Heaps;
-  const auto move = misere::MakeComputerMove(Game, Variant(), level_, random_);
-  if (!move) return Announce(told);
-  told << MoveTold(Text(kComputer), move->Heap, before.at(move->Heap) - move->NewSize);
-  BoardChanged();
-  if (misere::IsGameOver(Game, Variant())) {
-    RecordStep(told);
-    Announce(told);
-    return ShowMessage(*this, Text(kComputerLoses));
+void TForm1::TakeToken(Token token) {
+  const TakeOutcome outcome = match_.Take({token.Heap, token.Index}, Variant(), Mode());
+  // The window shows nothing of a refused take; a screen reader is told why.
+  if (const auto* refused = std::get_if<TakeRefused>(&outcome)) {
+    return Announce({RefusalTold(*refused, Game.SubtractionSet)});
   }
-  Game.Turn = 1 - Game.Turn;
-  ShowPositionValue();
-  RecordStep(told);
-  Announce(told + QStringList{PositionValueTold()});
+  if (const auto* played = std::get_if<Played>(&outcome)) Tell({}, *played);
+}
+
+void TForm1::Tell(QStringList told, const Played& played) {
+  told << MovesTold(played.Moves);
+  if (played.ValueTold) told << PositionValueTold();
+  Announce(told);
+  if (played.End) ShowMessage(*this, GameEndWords(*played.End));
+}
+
+void TForm1::ShowValue() {
+  const auto value = match_.ShownValue();
+  Label2->SetCaption(value ? QString::number(*value) : QString());
 }
 
 void TForm1::DrawBoardIn(TColor background) {
@@ -180,33 +97,13 @@ void TForm1::BoardChanged() {
   keyboard_->HeapsChanged();
 }
 
-void TForm1::ShowPositionValue() {
-  Label2->SetCaption(QString::number(misere::PositionValue(Game)));
-}
-
 QString TForm1::BoardTold() const {
-  return Text(QT_TRANSLATE_NOOP("misere", "盤面 %1")).arg(HeapsText(Game));
-}
-
-QString TForm1::HumanMover() const {
-  if (Mode() != PlayerMode::TwoPlayers) return Text(kYou);
-  return Text(Game.Turn == 0 ? kFirstPlayer : kSecondPlayer);
+  return BoardToldOf(Game);
 }
 
 // As the value label is heard: its name, then the position's value.
 QString TForm1::PositionValueTold() const {
   return Text(kPositionValueName) + u' ' + QString::number(misere::PositionValue(Game));
-}
-
-QString TForm1::RefusalTold(int heap, int taken) const {
-  QStringList allowed;
-  for (int k = 1; k <= misere::kMaxRemoval; ++k) {
-    if (Game.SubtractionSet[k]) allowed << QString::number(k);
-  }
-  return Text(QT_TRANSLATE_NOOP("misere", "山%1から%2個は取れません。取れる数は %3"))
-      .arg(heap + 1)
-      .arg(taken)
-      .arg(allowed.join(u' '));
 }
 
 void TForm1::Announce(const QStringList& told) {

@@ -6,7 +6,6 @@
 #include "board_keyboard.h"
 #include "board_reader.h"
 #include "game_identity.h"
-#include "rules.h"
 #include "translation.h"
 #include "window_size.h"
 
@@ -79,7 +78,8 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   const auto gameOn = [this] { return GameOn(); };
   focusFrame_ = new BoardFocusFrame(*this, Game, boardCursor_, gameOn);
   reader_ = new BoardReader(*this, Game, boardCursor_, gameOn);
-  keyboard_ = new BoardKeyboard(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn);
+  keyboard_ = new BoardKeyboard(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn,
+                                [this](Token at) { TakeToken(at); });
   PlacePopupMenu();
   CentreOnScreen();
 
@@ -92,6 +92,10 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   OnMouseDown = [this](TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     FormMouseDown(Button, Shift, X, Y);
   };
+  match_.OnPreview = [this] { DrawBoardIn(TColor::clWhite); };
+  match_.OnBoardChanged = [this] { BoardChanged(); };
+  match_.OnValueChanged = [this] { ShowValue(); };
+  match_.OnHistoryChanged = [this] { ShowHistoryItems(); };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
 }
@@ -167,7 +171,7 @@ misere::RuleVariant TForm1::Variant() const {
 }
 
 bool TForm1::GameOn() const {
-  return Game.Playing && !misere::IsGameOver(Game, Variant());
+  return match_.GameOn(Variant());
 }
 
 PlayerMode TForm1::Mode() const {
