@@ -22,16 +22,20 @@ struct Played {
   std::optional<GameEnd> End{};
   // The game goes on, and the position's value is told after the moves.
   bool ValueTold = false;
+  friend bool operator==(const Played&, const Played&) = default;
 };
 
 // A take outside the subtraction set, while some move is left.
 struct TakeRefused {
   int Heap = 0;
   int Taken = 0;
+  friend bool operator==(const TakeRefused&, const TakeRefused&) = default;
 };
 
 // No game, no such token, or the tokens a finished game left.
-struct TakeIgnored {};
+struct TakeIgnored {
+  friend bool operator==(const TakeIgnored&, const TakeIgnored&) = default;
+};
 
 using TakeOutcome = std::variant<TakeIgnored, TakeRefused, Played>;
 
