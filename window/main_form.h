@@ -18,7 +18,7 @@ class BoardKeyboard;
 class BoardReader;
 class QAction;
 
-using PlayerMode = misere::PlayerMode;
+using misere::PlayerMode;
 
 // The font of the window, of every control that sets none of its own and of the board's text.
 extern const TFont kWindowFont;
