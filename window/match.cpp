@@ -92,21 +92,14 @@ TakeOutcome Match::Take(misere::Move move, RuleVariant variant, PlayerMode mode)
   game_.Heaps[static_cast<std::size_t>(move.Heap)] = move.NewSize;
   Tell(OnBoardChanged);
   if (misere::IsGameOver(game_, variant)) {
-    if (mode != PlayerMode::TwoPlayers) {
-      played.End = GameEnd::HumanLoses;
-    } else {
-      played.End = game_.Turn == 0 ? GameEnd::SecondPlayerWins : GameEnd::FirstPlayerWins;
-    }
-    Record(stepStart, played);
-    return played;
+    // Turn is still the mover's, who took the last token and loses.
+    GameEnd end = game_.Turn == 0 ? GameEnd::SecondPlayerWins : GameEnd::FirstPlayerWins;
+    if (mode != PlayerMode::TwoPlayers) end = GameEnd::HumanLoses;
+    return Ends(std::move(played), end, stepStart);
   }
   game_.Turn = 1 - game_.Turn;
-
   if (mode != PlayerMode::TwoPlayers) return Reply(std::move(played), variant, stepStart);
-  ShowPositionValue();
-  played.ValueTold = true;
-  Record(stepStart, played);
-  return played;
+  return GoesOn(std::move(played), stepStart);
 }
 
 // A position with no legal move (an opening asked for on an empty board) gets no move, and the
@@ -120,11 +113,20 @@ Played Match::Reply(Played played, RuleVariant variant,
                           before.at(static_cast<std::size_t>(move->Heap)) - move->NewSize});
   Tell(OnBoardChanged);
   if (misere::IsGameOver(game_, variant)) {
-    played.End = GameEnd::ComputerLoses;
-    Record(stepStart, played);
-    return played;
+    return Ends(std::move(played), GameEnd::ComputerLoses, stepStart);
   }
   game_.Turn = 1 - game_.Turn;
+  return GoesOn(std::move(played), stepStart);
+}
+
+Played Match::Ends(Played played, GameEnd end,
+                   const std::optional<MoveHistory::Position>& stepStart) {
+  played.End = end;
+  Record(stepStart, played);
+  return played;
+}
+
+Played Match::GoesOn(Played played, const std::optional<MoveHistory::Position>& stepStart) {
   ShowPositionValue();
   played.ValueTold = true;
   Record(stepStart, played);

@@ -111,6 +111,9 @@ class Match {
   // The computer's move, if it has one, added to what the human's take made happen.
   Played Reply(Played played, misere::RuleVariant variant,
                const std::optional<MoveHistory::Position>& stepStart);
+  // The last move ended the game, or it goes on with the new position's value shown.
+  Played Ends(Played played, GameEnd end, const std::optional<MoveHistory::Position>& stepStart);
+  Played GoesOn(Played played, const std::optional<MoveHistory::Position>& stepStart);
   // The step from stepStart, when a human's take began one.
   void Record(const std::optional<MoveHistory::Position>& stepStart, const Played& played);
   void GoTo(const MoveHistory::Step& step);
