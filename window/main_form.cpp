@@ -180,6 +180,12 @@ PlayerMode TForm1::Mode() const {
   return PlayerMode::TwoPlayers;
 }
 
+misere::SubtractionSetFlags TForm1::ReadSubtractionSet() const {
+  misere::SubtractionSetFlags set{};
+  for (int k = 1; k <= misere::kMaxRemoval; ++k) set[k] = CheckBox(k)->Checked();
+  return set;
+}
+
 TCheckBox* TForm1::CheckBox(int k) const {
   return this->*kCheckBoxes.at(static_cast<std::size_t>(k - 1));
 }

@@ -122,8 +122,7 @@ class TForm1 : public TForm {
   // After the heaps changed, or the marks on them: the window shows the board again at its next
   // paint, and screen readers and the keyboard's cursor follow the new heaps at once.
   void BoardChanged();
-  // What screen readers are told of the position, in the window's words.
-  QString BoardTold() const;
+  // What screen readers are told of the position's value, in the window's words.
   QString PositionValueTold() const;
   // Tells screen readers what just happened, one sentence a part.
   void Announce(const QStringList& told);

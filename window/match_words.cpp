@@ -1,5 +1,6 @@
 #include "match_words.h"
 
+#include "board.h"
 #include "set_up_words.h"
 #include "translation.h"
 
@@ -66,4 +67,18 @@ QString RefusalTold(const TakeRefused& refused, const misere::SubtractionSetFlag
       .arg(refused.Heap + 1)
       .arg(refused.Taken)
       .arg(allowed.join(u' '));
+}
+
+QString HintTold(const Hint& hint) {
+  const QString move = Text(QT_TRANSLATE_NOOP("misere", "ヒント 山%1から%2個取る"))
+                           .arg(hint.Move.Heap + 1)
+                           .arg(hint.Taken);
+  const QString outcome = hint.Wins
+                              ? Text(QT_TRANSLATE_NOOP("misere", "最善を尽くせば%1の勝ち"))
+                              : Text(QT_TRANSLATE_NOOP("misere", "相手が誤らなければ%1の負け"));
+  return move + Text(QT_TRANSLATE_NOOP("misere", "。")) + outcome.arg(MoverWords(hint.ToMove));
+}
+
+QString BoardTold(const misere::GameState& game) {
+  return Text(QT_TRANSLATE_NOOP("misere", "盤面 %1")).arg(HeapsText(game));
 }

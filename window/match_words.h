@@ -7,12 +7,17 @@
 #include <QStringList>
 #include <vector>
 
+#include "game_state.h"
 #include "match.h"
 #include "set_up.h"
 
 QString MoverWords(Mover mover);
 QStringList MovesTold(const std::vector<MoveMade>& moves);
 QString GameEndWords(GameEnd end);
+// The heaps as the board shows them.
+QString BoardTold(const misere::GameState& game);
+// The hint's take, and who wins with best play.
+QString HintTold(const Hint& hint);
 // SET's box; the check boxes hold the subtraction set.
 QString SetUpRefusalWords(misere::SetUpRefusal refusal);
 // The take refused, and the takes the set allows.

@@ -34,20 +34,6 @@ constexpr const char* kNoSet = QT_TRANSLATE_NOOP("misere", "減算の集合が�
 constexpr const char* kNimValues =
     QT_TRANSLATE_NOOP("misere", "ニムのグランディ数は山の大きさと同じ");
 
-QString HintTold(const Hint& hint) {
-  const QString move = Text(QT_TRANSLATE_NOOP("misere", "ヒント 山%1から%2個取る"))
-                           .arg(hint.Move.Heap + 1)
-                           .arg(hint.Taken);
-  const QString outcome = hint.Wins
-                              ? Text(QT_TRANSLATE_NOOP("misere", "最善を尽くせば%1の勝ち"))
-                              : Text(QT_TRANSLATE_NOOP("misere", "相手が誤らなければ%1の負け"));
-  return move + Text(QT_TRANSLATE_NOOP("misere", "。")) + outcome.arg(MoverWords(hint.ToMove));
-}
-
-Token TokenOf(misere::Move move) {
-  return {move.Heap, move.NewSize};
-}
-
 QString PeriodText(const misere::GrundyPeriod& period) {
   return Text(QT_TRANSLATE_NOOP("misere", "グランディ数 周期 %1、%2 から"))
       .arg(period.Period)
@@ -119,7 +105,7 @@ void TForm1::RedoClick() {
 void TForm1::HintClick() {
   const auto hint = match_.GiveHint(Variant(), Mode());
   if (!hint) return Announce({Text(kHintOnlyInAGame)});
-  keyboard_->PutCursor(TokenOf(hint->Move));
+  keyboard_->PutCursor({hint->Move.Heap, hint->Move.NewSize});
   Announce({HintTold(*hint)});
 }
 
@@ -143,7 +129,7 @@ void TForm1::LevelClick(misere::ComputerLevel level) {
 
 // What was undone or redone, the board and the value after.
 void TForm1::TellStep(const MoveHistory::Step& step, const QString& done) {
-  QStringList told = QStringList{done} + MovesTold(step.Moves) + QStringList{BoardTold()};
+  QStringList told = QStringList{done} + MovesTold(step.Moves) + QStringList{BoardTold(Game)};
   if (step.To.Value) told << PositionValueTold();
   Announce(told);
 }
@@ -155,18 +141,6 @@ void TForm1::ShowHistoryItems() {
   const QString none = Text(QT_TRANSLATE_NOOP("misere", "%1 (なし)"));
   undoItem_->setText(match_.CanUndo() ? Text(kUndo) : none.arg(Text(kUndo)));
   redoItem_->setText(match_.CanRedo() ? Text(kRedo) : none.arg(Text(kRedo)));
-}
-
-BoardMarks TForm1::Marks() {
-  const misere::RuleVariant variant = Variant();
-  if (!match_.GameOn(variant)) return {};
-  BoardMarks marks;
-  if (const auto& hint = match_.HintShown()) {
-    marks.Hint = TokenOf(hint->Move);
-    marks.HintText = HintTold(*hint);
-  }
-  if (match_.ValuesShown()) marks.Values = &match_.TakeValues(variant);
-  return marks;
 }
 
 QString TForm1::TakeValueTold(Token at) const {
