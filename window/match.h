@@ -53,11 +53,14 @@ struct Hint {
 // set and the Grundy table stay as the last SET or PLAY left them.
 class Match {
  public:
+  // Inline, so that a window whose handlers are left out of a test program still makes one.
   explicit Match(misere::GameState& game, std::uint32_t seed = std::random_device{}())
       : game_(game), random_(seed) {}
 
-  // What shows the match, told of each change as it is made and in that order: against the
-  // computer a take shows the board once after the take and again after the reply.
+  // What shows the match, told of each change as it is made and in that order, as screen readers
+  // follow them: against the computer a take shows the board once after the take and again after
+  // the reply. Each may be left empty.
+  //
   // The board of a set-up, before its game.
   std::function<void()> OnPreview;
   // The heaps changed, or the marks on them.
