@@ -76,7 +76,11 @@ class PracticeDrawTest : public ::testing::TestWithParam<PracticeRules> {
     const PracticeMeasure measure = MeasureOf(state, rules.variant);
     EXPECT_TRUE(PlayerToMoveWins(state, rules.variant)) << position;
     EXPECT_GE(measure.WinningMoves, 1) << position;
-    EXPECT_EQ(TakesThought(measure), GetParam().thoughtPossible) << position;
+    // The measure as practice.h states it: few winning moves, and no plain ending.
+    const bool takesThought = measure.WinningMoves * 4 <= measure.LegalMoves &&
+                              measure.HeapsWithMoves >= 2 && measure.HeapsAboveOne >= 1;
+    EXPECT_EQ(takesThought, GetParam().thoughtPossible) << position;
+    EXPECT_EQ(TakesThought(measure), takesThought) << position;
     return measure;
   }
 };
