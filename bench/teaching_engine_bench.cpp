@@ -97,8 +97,9 @@ BENCHMARK_CAPTURE(BM_ReviewAndRefute, Sub_2_5_6_7x199, SubtractionMistake);
 BENCHMARK_CAPTURE(BM_ValuesOfHeaps, Nim_7x199, NimMistake);
 BENCHMARK_CAPTURE(BM_ValuesOfHeaps, Sub_2_5_6_7x199, SubtractionMistake);
 
-// One position a round, drawn on from one generator as a practice run would; {3 4} is the set
-// whose positions least often take thought, so the most are drawn for one.
+// One position a round, drawn on from one generator as a practice run would. {3 4} is a set whose
+// positions seldom take thought, so that many are drawn for one; under {15} none ever does, so
+// every round draws them all: the slowest.
 void BM_DrawPracticePosition(benchmark::State& bench, RuleVariant variant, std::string_view set) {
   const GameState rules = model::Position("", set);
   const auto level = static_cast<std::int32_t>(bench.range(0));
@@ -113,6 +114,8 @@ BENCHMARK_CAPTURE(BM_DrawPracticePosition, Nim, RuleVariant::MisereNim, "")
 BENCHMARK_CAPTURE(BM_DrawPracticePosition, Sub_2_5_6, kSubtraction, "2 5 6")
     ->DenseRange(1, kPracticeLevels);
 BENCHMARK_CAPTURE(BM_DrawPracticePosition, Sub_3_4, kSubtraction, "3 4")
+    ->DenseRange(1, kPracticeLevels);
+BENCHMARK_CAPTURE(BM_DrawPracticePosition, Sub_15, kSubtraction, "15")
     ->DenseRange(1, kPracticeLevels);
 BENCHMARK_CAPTURE(BM_DrawPracticePosition, Sub_1_to_15, kSubtraction,
                   "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15")

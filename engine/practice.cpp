@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "analysis.h"
+#include "grundy.h"
 #include "heap_values.h"
 #include "move_review.h"
 
@@ -13,11 +15,12 @@ namespace {
 
 // Draws before the hardest so far is taken when none takes thought.
 constexpr int kDraws = 64;
-// Some position of every level has a winning move for every non-empty set, a few heaps of its
-// smallest member and one of 1 or 2 tokens among them, so this bound is never reached.
+// Every level holds a won position with a move for every non-empty set: heaps of its smallest
+// member, an even number of them, or with one heap of 1 or 2 tokens in place of one of them. So a
+// draw keeps finding one, and this bound is never reached.
 constexpr int kMostDraws = 1 << 16;
 
-// One table for both variants; the subtraction game widens MaxSize to the set's reach.
+// One table for both variants; the subtraction game widens MaxSize by the set's largest member.
 constexpr std::array<PracticeSizes, kPracticeLevels> kLevelSizes{{
     {2, 3, 7},
     {3, 3, 12},
@@ -49,6 +52,14 @@ bool IsPlainEnding(const PracticeMeasure& measure) {
 bool Harder(const PracticeMeasure& a, const PracticeMeasure& b) {
   if (IsPlainEnding(a) != IsPlainEnding(b)) return IsPlainEnding(b);
   return a.WinningMoves * b.LegalMoves < b.WinningMoves * a.LegalMoves;
+}
+
+// Whether some heap of 1..largest has a value above 1: otherwise no position of those sizes takes
+// thought, and drawing on for one would only cost time.
+bool ThoughtPossible(GameState rules, RuleVariant variant, std::int32_t largest) {
+  BuildGrundyTableUpTo(rules, variant, largest);
+  const auto values = std::span(rules.GrundyTable).first(static_cast<std::size_t>(largest) + 1);
+  return std::ranges::any_of(values, [](std::int32_t value) { return value > 1; });
 }
 
 bool HasMember(const GameState& rules) {
@@ -105,6 +116,7 @@ PracticePosition DrawPracticePosition(const GameState& rules, RuleVariant varian
   // With an empty set no position has a move.
   if (variant == RuleVariant::MisereSubtraction && !HasMember(rules)) return {};
   const PracticeSizes sizes = SizesOfLevel(level, rules, variant);
+  const bool thoughtPossible = ThoughtPossible(rules, variant, sizes.MaxSize);
   std::optional<PracticePosition> hardest;
   PracticeMeasure hardestMeasure;
   for (int draw = 0; draw < kDraws || (!hardest && draw < kMostDraws); ++draw) {
@@ -115,7 +127,7 @@ PracticePosition DrawPracticePosition(const GameState& rules, RuleVariant varian
     }
     const PracticeMeasure measure = MeasureOf(PracticeState(rules, position), variant);
     if (measure.WinningMoves == 0) continue;
-    if (TakesThought(measure)) return position;
+    if (TakesThought(measure) || !thoughtPossible) return position;
     if (!hardest || Harder(measure, hardestMeasure)) {
       hardest = position;
       hardestMeasure = measure;

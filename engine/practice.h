@@ -57,9 +57,10 @@ PracticeSizes SizesOfLevel(std::int32_t level, const GameState& rules, RuleVaria
 
 // A position of the level under the rules of the variant and, in the subtraction game, the
 // SubtractionSet of rules, drawn from random alone: the same seed gives the same positions on
-// every platform. The player to move always wins with a move to make. When no draw takes thought,
-// as under a set whose values never exceed 1, the hardest of them: a plain ending last, then by
-// the share of winning moves.
+// every platform. The player to move always wins with a move to make. Under a set whose values
+// never exceed 1 at the level's sizes no position takes thought, and the first won one is taken;
+// when none of a number of draws takes thought otherwise, the hardest of them: a plain ending
+// last, then by the share of winning moves.
 PracticePosition DrawPracticePosition(const GameState& rules, RuleVariant variant,
                                       std::int32_t level, std::mt19937& random);
 
