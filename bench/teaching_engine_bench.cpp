@@ -98,8 +98,8 @@ BENCHMARK_CAPTURE(BM_ValuesOfHeaps, Nim_7x199, NimMistake);
 BENCHMARK_CAPTURE(BM_ValuesOfHeaps, Sub_2_5_6_7x199, SubtractionMistake);
 
 // One position a round, drawn on from one generator as a practice run would. {3 4} is a set whose
-// positions seldom take thought, so that many are drawn for one; under {15} none ever does, so
-// every round draws them all: the slowest.
+// positions seldom take thought, so that many are drawn for one; under {15} none can, which is
+// known before the first draw.
 void BM_DrawPracticePosition(benchmark::State& bench, RuleVariant variant, std::string_view set) {
   const GameState rules = model::Position("", set);
   const auto level = static_cast<std::int32_t>(bench.range(0));
