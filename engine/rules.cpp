@@ -4,12 +4,18 @@
 
 namespace misere {
 
-bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t n) {
+bool IsLegalMove(const GameState& state, RuleVariant variant, Move move) {
   if (!RequireWellFormed(state)) return false;
-  if (i < 0 || i >= state.HeapCount || n < 0) return false;
-  // 64-bit so that no heap size can overflow the difference.
-  const std::int64_t removed = std::int64_t{state.Heaps[i]} - n;
-  return removed > 0 && removed <= kMaxRemoval && state.SubtractionSet[removed];
+  if (move.Heap < 0 || move.Heap >= state.HeapCount) return false;
+  if (move.NewSize < 0 || move.NewSize >= state.Heaps[move.Heap]) return false;
+  if (variant == RuleVariant::MisereNim) return true;
+  // 1..kMaxHeapSize, since the state is well formed.
+  const std::int32_t removed = state.Heaps[move.Heap] - move.NewSize;
+  return removed <= kMaxRemoval && state.SubtractionSet[removed];
+}
+
+bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t n) {
+  return IsLegalMove(state, RuleVariant::MisereSubtraction, {i, n});
 }
 
 namespace {
@@ -34,6 +40,17 @@ bool IsGameOver(const GameState& state, RuleVariant variant) {
     if (state.Heaps[i] >= smallest) return false;
   }
   return true;
+}
+
+std::vector<Move> LegalMoves(const GameState& state, RuleVariant variant) {
+  std::vector<Move> moves;
+  if (!RequireWellFormed(state)) return moves;
+  for (std::int32_t i = 0; i < state.HeapCount; ++i) {
+    for (std::int32_t n = 0; n < state.Heaps[i]; ++n) {
+      if (IsLegalMove(state, variant, {i, n})) moves.push_back({i, n});
+    }
+  }
+  return moves;
 }
 
 }  // namespace misere

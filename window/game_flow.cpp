@@ -8,7 +8,7 @@
 #include "board.h"
 #include "board_keyboard.h"
 #include "board_reader.h"
-#include "computer_level.h"
+#include "computer.h"
 #include "conversions.h"
 #include "dialogs.h"
 #include "grundy.h"

@@ -8,7 +8,7 @@
 #include "analysis.h"
 #include "board.h"
 #include "board_cursor.h"
-#include "computer_level.h"
+#include "computer.h"
 #include "controls.h"
 #include "form.h"
 #include "game_state.h"
