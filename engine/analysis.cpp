@@ -48,7 +48,8 @@ TakeValues ValuesOfTakes(const GameState& state, RuleVariant variant) {
   for (std::int32_t i = 0; i < tabled.HeapCount; ++i) {
     for (std::int32_t n = 0; n < tabled.Heaps[i]; ++n) {
       const Move take{i, n};
-      if (IsLegalMove(tabled, variant, take)) values[i][n] = ValueOfLegalTake(tabled, counts, take);
+      if (IsLegalMoveInWellFormed(tabled, variant, take))
+        values[i][n] = ValueOfLegalTake(tabled, counts, take);
     }
   }
   return values;

@@ -51,21 +51,24 @@ std::optional<Move> ChooseNimMove(const GameState& state) {
   return Move{largest, state.Heaps[largest] - 1};
 }
 
+// Called on well-formed states only, so legality needs no check of the state at each move.
 std::optional<Move> ChooseSubtractionMove(const GameState& state) {
+  const auto allowed = [&state](Move take) {
+    return IsLegalMoveInWellFormed(state, RuleVariant::MisereSubtraction, take);
+  };
   const GrundyCounts before = CountsOf(state);
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {
     // Sizes further down would remove more than any member of the set allows.
     for (std::int32_t n = std::max(0, state.Heaps[i] - kMaxRemoval); n < state.Heaps[i]; ++n) {
       // The strategy aims for the positions that misère Nim's rule counts as lost.
-      if (IsLegalRemoval(state, i, n) && CountsAfter(state, before, {i, n}).LostForPlayerToMove()) {
-        return Move{i, n};
-      }
+      const Move take{i, n};
+      if (allowed(take) && CountsAfter(state, before, take).LostForPlayerToMove()) return take;
     }
   }
   // No take leaves the opponent lost: take the smallest allowed amount from the largest heap.
   const std::int32_t largest = FirstLargestHeap(state);
   for (std::int32_t n = state.Heaps[largest] - 1; n >= 0; --n) {
-    if (IsLegalRemoval(state, largest, n)) return Move{largest, n};
+    if (allowed({largest, n})) return Move{largest, n};
   }
   return std::nullopt;
 }
@@ -73,6 +76,7 @@ std::optional<Move> ChooseSubtractionMove(const GameState& state) {
 }  // namespace
 
 std::optional<Move> ChooseComputerMove(const GameState& state, RuleVariant variant) {
+  // A state that is not well formed counts as a finished game.
   if (IsGameOver(state, variant)) return std::nullopt;
   return variant == RuleVariant::MisereNim ? ChooseNimMove(state) : ChooseSubtractionMove(state);
 }

@@ -1,7 +1,6 @@
 #include "grundy.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace misere {
 
@@ -20,18 +19,6 @@ void BuildIdentityTable(GameState& state, std::int32_t largestSize) {
 }
 
 }  // namespace
-
-std::int32_t NextGrundyValue(const std::array<bool, kMaxRemoval + 1>& set,
-                             std::span<const std::int32_t> earlier) {
-  const auto size = static_cast<std::int32_t>(earlier.size());
-  // Every value is at most the size of the set, at most 15, so one bit per value will do; the
-  // minimum excluded value is the number of low bits set.
-  std::uint32_t reachable = 0;
-  for (std::int32_t k = 1; k <= kMaxRemoval && k <= size; ++k) {
-    if (set[k]) reachable |= std::uint32_t{1} << earlier[size - k];
-  }
-  return std::countr_one(reachable);
-}
 
 void BuildGrundyTable(GameState& state, RuleVariant variant) {
   BuildGrundyTableUpTo(state, variant, kMaxHeapSize);

@@ -5,17 +5,7 @@
 namespace misere {
 
 bool IsLegalMove(const GameState& state, RuleVariant variant, Move move) {
-  if (!RequireWellFormed(state)) return false;
-  if (move.Heap < 0 || move.Heap >= state.HeapCount) return false;
-  if (move.NewSize < 0 || move.NewSize >= state.Heaps[move.Heap]) return false;
-  if (variant == RuleVariant::MisereNim) return true;
-  // 1..kMaxHeapSize, since the state is well formed.
-  const std::int32_t removed = state.Heaps[move.Heap] - move.NewSize;
-  return removed <= kMaxRemoval && state.SubtractionSet[removed];
-}
-
-bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t n) {
-  return IsLegalMove(state, RuleVariant::MisereSubtraction, {i, n});
+  return RequireWellFormed(state) && IsLegalMoveInWellFormed(state, variant, move);
 }
 
 namespace {
@@ -47,7 +37,7 @@ std::vector<Move> LegalMoves(const GameState& state, RuleVariant variant) {
   if (!RequireWellFormed(state)) return moves;
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {
     for (std::int32_t n = 0; n < state.Heaps[i]; ++n) {
-      if (IsLegalMove(state, variant, {i, n})) moves.push_back({i, n});
+      if (IsLegalMoveInWellFormed(state, variant, {i, n})) moves.push_back({i, n});
     }
   }
   return moves;
