@@ -31,8 +31,9 @@ struct GrundyCounts {
 // Requires a well-formed state.
 inline GrundyCounts CountsOf(const GameState& state) {
   GrundyCounts counts;
-  for (std::int32_t i = 0; i < state.HeapCount; ++i)
+  for (std::int32_t i = 0; i < state.HeapCount; ++i) {
     counts.Add(state.GrundyTable[state.Heaps[i]], 1);
+  }
   return counts;
 }
 
