@@ -60,7 +60,7 @@ std::optional<Move> ChooseSubtractionMove(const GameState& state) {
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {
     // Sizes further down would remove more than any member of the set allows.
     for (std::int32_t n = std::max(0, state.Heaps[i] - kMaxRemoval); n < state.Heaps[i]; ++n) {
-      // The strategy aims for the positions that misère Nim's rule counts as lost.
+      // The strategy aims for a position that misère Nim's rule counts as lost for the opponent.
       const Move take{i, n};
       if (allowed(take) && CountsAfter(state, before, take).LostForPlayerToMove()) return take;
     }
