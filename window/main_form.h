@@ -5,7 +5,7 @@
 
 #include "board.h"
 #include "board_cursor.h"
-#include "computer_level.h"
+#include "computer.h"
 #include "controls.h"
 #include "form.h"
 #include "game_state.h"
