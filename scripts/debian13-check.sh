@@ -114,10 +114,15 @@ game_pids() {
   return 0
 }
 
-# A newcomer's login: no locale, no display, no session bus; only what a bare root shell has.
+# A newcomer's login: no locale, no display, no session bus; only what a bare root shell has. A
+# caller's limits on parallel builds and tests carry over, for a machine that others share.
 in_root() {
+  local limits=() name
+  for name in CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL; do
+    [[ -z ${!name:-} ]] || limits+=("$name=${!name}")
+  done
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${limits[@]}" \
     /bin/bash -c "cd /root/misere && $1"
 }
 
