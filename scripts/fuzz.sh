@@ -41,7 +41,7 @@ fuzz() {
 
 # One window test class on a fresh seed; its output and how it ended go to files, as a fuzzer's.
 window_tests=build/sanitize/window/tests/window_tests
-random_classes=(token_pixels_random_test)
+random_classes=(token_pixels_random_test random_events_test)
 fresh_seed() {
   local test=$1 log=$build/$1.log seed
   seed=$(od -An -N8 -tu8 /dev/urandom | tr -d ' ')
