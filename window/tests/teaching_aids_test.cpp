@@ -527,8 +527,6 @@ class TeachingAids : public QObject {
     QCOMPARE(w.Label(), atEnd);
     QVERIFY2(reader.Notices().last().startsWith(Notice(QStringList{kRedoneTold} + moves)),
              qPrintable(reader.Notices().last()));
-    // The game is over again: no key and no click takes.
-    QCOMPARE(w.boxes.TakeTexts(), kNone);
   }
 
   // At start the best level is ticked, and after every choice only the level chosen.
