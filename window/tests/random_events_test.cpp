@@ -5,7 +5,8 @@
 // (the levels among them). Before every event the window model predicts what the window will hold
 // and show after it, and the window must show exactly that: an undo the position, turn and value
 // before the step, a redo those after it. The run is reproducible from its seed:
-// MISERE_RANDOM_SEED (default 1) and MISERE_RANDOM_EVENTS (default 1500).
+// a fixed list of seeds in the suite, or MISERE_RANDOM_SEED alone (the fuzzing step gives a fresh
+// one), and MISERE_RANDOM_EVENTS (default 1500).
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -469,10 +470,24 @@ class RandomEventsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { defaultHandler = qInstallMessageHandler(QuietHandler); }
+  void cleanupTestCase() { qInstallMessageHandler(defaultHandler); }
+
+  // One row a seed, named by it, so that every failure names the seed that repeats it.
+  void everyEventShowsWhatTheRulesPredict_data() {
+    QTest::addColumn<std::uint64_t>("seed");
+    const auto row = [](std::uint64_t seed) {
+      QTest::addRow("seed %llu (MISERE_RANDOM_SEED)", static_cast<unsigned long long>(seed))
+          << seed;
+    };
+    if (qEnvironmentVariableIsSet("MISERE_RANDOM_SEED")) {
+      return row(EnvironmentNumber("MISERE_RANDOM_SEED", 0));
+    }
+    for (const std::uint64_t seed : {1ull, 2ull, 3ull}) row(seed);
+  }
   void everyEventShowsWhatTheRulesPredict() {
-    const std::uint64_t seed = EnvironmentNumber("MISERE_RANDOM_SEED", 1);
+    QFETCH(std::uint64_t, seed);
     const long count = static_cast<long>(EnvironmentNumber("MISERE_RANDOM_EVENTS", 1500));
-    defaultHandler = qInstallMessageHandler(QuietHandler);
     Run run(seed);
     QVERIFY(run.w.exposed);
 
@@ -513,7 +528,6 @@ class RandomEventsTest : public QObject {
                              .arg(run.boxes)
                              .arg(run.moves)
                              .arg(run.walks);
-    qInstallMessageHandler(defaultHandler);
     QVERIFY(run.moves > 0);
     QVERIFY(run.walks > 0);
   }
