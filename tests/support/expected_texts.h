@@ -96,6 +96,12 @@ inline QString CursorWithValue(int heap, int token, int heapSize, bool wins) {
 inline QString PeriodTold(int period, int start) {
   return QStringLiteral("グランディ数 周期 %1、%2 から").arg(period).arg(start);
 }
+// The menu's items: undo and redo say "(なし)" when there is nothing to take back or make again.
+inline const QString kUndoItem = QStringLiteral("元に戻す");
+inline const QString kRedoItem = QStringLiteral("やり直し");
+inline const QString kNoUndoItem = QStringLiteral("元に戻す (なし)");
+inline const QString kNoRedoItem = QStringLiteral("やり直し (なし)");
+inline const QString kShowValuesItem = QStringLiteral("手の価値を表示");
 inline const QString kNimPeriodTold = QStringLiteral("ニムのグランディ数は山の大きさと同じ");
 inline const QString kBestLevel = QStringLiteral("コンピュータ: 最善 (いつもの強さ)");
 inline const QString kSometimesErrsLevel =
