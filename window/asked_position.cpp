@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "main_form.h"
 #include "start_position.h"
+#include "terminal.h"
 #include "translation.h"
 
 #ifdef Q_OS_WASM
@@ -49,11 +50,11 @@ void TypeAndSet(TForm1& form, const misere::StartPosition& position) {
   form.Button2Click();
 }
 
-// The refusal in the language in use: the value as written, then why, on a line of its own.
-QString RefusalText(const misere::StartRefusal& refusal) {
+// Why, in the language in use.
+QString ReasonText(const misere::StartRefusal& refusal) {
   QString reason = Text(refusal.Reason.c_str());
   if (!refusal.Detail.empty()) reason = reason.arg(QString::fromStdString(refusal.Detail));
-  return QString::fromStdString(refusal.Written) + u'\n' + reason;
+  return reason;
 }
 
 misere::Translations CarriedTranslations() {
@@ -100,8 +101,14 @@ void UseAskedLanguage(const misere::StartReading& asked) {
 
 void StartAsAsked(TForm1& form, const misere::StartReading& asked) {
   if (const auto* refusal = std::get_if<misere::StartRefusal>(&asked)) {
-    // A box needs its window on the screen, and the window is shown after this.
-    const QString message = RefusalText(*refusal);
+    const QString written = QString::fromStdString(refusal->Written);
+#ifndef Q_OS_WASM
+    // Where the program was started from a terminal, the terminal says it too.
+    TellRefusalInTerminal(written, ReasonText(*refusal));
+#endif
+    // A box needs its window on the screen, and the window is shown after this; the value as
+    // written, then why, on a line of its own.
+    const QString message = written + u'\n' + ReasonText(*refusal);
     QTimer::singleShot(0, &form, [&form, message] { ShowMessage(form, message); });
     return;
   }

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the program says in a terminal: the usage for --help and the version for --version, on
+// standard output before any window is made, so that neither needs a display; and arguments it
+// refuses, on standard error beside the box that shows them.
+
+#include <QString>
+#include <optional>
+
+// The exit status once --help or --version has been answered; nothing when neither was asked
+// for, and the window opens. The first of them among the arguments is answered, in the language
+// that --lang asks for.
+std::optional<int> AnswerInTerminal(int argc, char* argv[]);
+
+// The usage in the language in use.
+QString UsageText();
+
+// A refusal of the arguments, as the box shows it: the argument as written, then why.
+void TellRefusalInTerminal(const QString& written, const QString& reason);
