@@ -284,8 +284,8 @@ The options start the window on a position, as if it had been typed and SET pres
         <translation>The manual: %1</translation>
     </message>
     <message>
-        <source>使い方は「%1」で表示されます</source>
-        <translation>'%1' shows the options.</translation>
+        <source>使い方は「misere --help」で表示されます</source>
+        <translation>'misere --help' shows the options.</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "dialogs.h"
 #include "main_form.h"
 #include "start_position.h"
-#include "terminal.h"
 #include "translation.h"
 
 #ifdef Q_OS_WASM
@@ -57,6 +57,19 @@ QString ReasonText(const misere::StartRefusal& refusal) {
   return reason;
 }
 
+#ifndef Q_OS_WASM
+constexpr const char* kTryHelp =
+    QT_TRANSLATE_NOOP("misere", "使い方は「misere --help」で表示されます");
+
+// On standard error, for a terminal the program was started from: the box's words on one line,
+// and where the options are told.
+void TellTerminal(const QString& written, const QString& reason) {
+  const QString told = QStringLiteral("misere: ") + written + QStringLiteral(": ") + reason +
+                       u'\n' + Text(kTryHelp) + u'\n';
+  std::fputs(told.toUtf8().constData(), stderr);
+}
+#endif
+
 misere::Translations CarriedTranslations() {
   misere::Translations codes;
   for (const QString& code : Translations()) codes.push_back(code.toStdString());
@@ -103,8 +116,7 @@ void StartAsAsked(TForm1& form, const misere::StartReading& asked) {
   if (const auto* refusal = std::get_if<misere::StartRefusal>(&asked)) {
     const QString written = QString::fromStdString(refusal->Written);
 #ifndef Q_OS_WASM
-    // Where the program was started from a terminal, the terminal says it too.
-    TellRefusalInTerminal(written, ReasonText(*refusal));
+    TellTerminal(written, ReasonText(*refusal));
 #endif
     // A box needs its window on the screen, and the window is shown after this; the value as
     // written, then why, on a line of its own.

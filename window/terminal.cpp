@@ -37,7 +37,6 @@ constexpr const char* kHelpUse = QT_TRANSLATE_NOOP("misere", "この使い方を
 constexpr const char* kVersionUse = QT_TRANSLATE_NOOP("misere", "版を表示して終わります");
 constexpr const char* kExample = QT_TRANSLATE_NOOP("misere", "例: %1");
 constexpr const char* kManual = QT_TRANSLATE_NOOP("misere", "詳しくは %1");
-constexpr const char* kTryHelp = QT_TRANSLATE_NOOP("misere", "使い方は「%1」で表示されます");
 
 QString Words(const auto& words) {
   QStringList texts;
@@ -110,11 +109,4 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[]) {
   UseAskedLanguage(misere::ReadStartArguments(OtherArguments(argc, argv, answered), codes));
   Print(UsageText(), stdout);
   return 0;
-}
-
-void TellRefusalInTerminal(const QString& written, const QString& reason) {
-  const QString program = QString::fromLatin1(kProgram);
-  Print(program + QStringLiteral(": ") + written + QStringLiteral(": ") + reason + u'\n' +
-            Text(kTryHelp).arg(program + u' ' + QString::fromLatin1(kHelp)) + u'\n',
-        stderr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program says in a terminal: the usage for --help and the version for --version, on
-// standard output before any window is made, so that neither needs a display; and arguments it
-// refuses, on standard error beside the box that shows them.
+// standard output before any window is made, so that neither needs a display. (Arguments it
+// refuses are said on standard error where the box is opened, in asked_position.cpp.)
 
 #include <QString>
 #include <optional>
@@ -14,6 +14,3 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[]);
 
 // The usage in the language in use.
 QString UsageText();
-
-// A refusal of the arguments, as the box shows it: the argument as written, then why.
-void TellRefusalInTerminal(const QString& written, const QString& reason);
