@@ -14,6 +14,8 @@
 // Windows' own headers need windows.h first.
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <oleauto.h>
 
 #include <cstdio>
@@ -198,6 +200,8 @@ bool Load(HMODULE library, const char* name, Call& call) {
 }  // namespace
 
 int main() {
+  // Lines end in "\n" alone, as the checks that read them on Linux expect.
+  _setmode(_fileno(stdout), _O_BINARY);
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   const bool windowAlone = count == 3 && std::wcscmp(arguments[2], L"window") == 0;
