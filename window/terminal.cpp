@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "asked_position.h"
@@ -15,8 +16,8 @@
 namespace {
 
 constexpr char kProgram[] = "misere";
-constexpr char kHelp[] = "--help";
-constexpr char kVersion[] = "--version";
+constexpr std::string_view kHelpName = "help";
+constexpr std::string_view kVersionName = "version";
 
 constexpr const char* kUsage = QT_TRANSLATE_NOOP("misere", "使い方: %1 [オプション]...");
 constexpr const char* kAbout = QT_TRANSLATE_NOOP(
@@ -62,6 +63,10 @@ void Print(const QString& text, std::FILE* stream) {
   std::fflush(stream);
 }
 
+bool IsOption(std::string_view argument, std::string_view name) {
+  return argument.starts_with("--") && argument.substr(2) == name;
+}
+
 // The arguments after the program's name but the one answered, which may ask for a language.
 std::vector<std::string> OtherArguments(int argc, char* argv[], int answered) {
   std::vector<std::string> others;
@@ -71,8 +76,7 @@ std::vector<std::string> OtherArguments(int argc, char* argv[], int answered) {
   return others;
 }
 
-}  // namespace
-
+// In the language in use.
 QString UsageText() {
   const QString program = QString::fromLatin1(kProgram);
   return Text(kUsage).arg(program) + u'\n' + Text(kAbout) + QStringLiteral("\n\n") +
@@ -82,22 +86,24 @@ QString UsageText() {
          Option(misere::kGameName, Words(misere::kGameWords), Text(kGameUse)) +
          Option(misere::kPlayerName, Words(misere::kPlayerWords), Text(kPlayerUse)) +
          Option(misere::kLanguageName, Languages(), Text(kLangUse)) +
-         Option(kHelp + 2, QString(), Text(kHelpUse)) +
-         Option(kVersion + 2, QString(), Text(kVersionUse)) + u'\n' +
+         Option(kHelpName, QString(), Text(kHelpUse)) +
+         Option(kVersionName, QString(), Text(kVersionUse)) + u'\n' +
          Text(kExample).arg(program + QStringLiteral(" --heaps 4,2,3 --set 2,5,6 --player first")) +
          u'\n' + Text(kManual).arg(QStringLiteral("man 6 ") + program) + u'\n';
 }
+
+}  // namespace
 
 std::optional<int> AnswerInTerminal(int argc, char* argv[]) {
   int answered = 0;
   for (int i = 1; i < argc && !answered; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == kHelp || argument == kVersion) answered = i;
+    if (IsOption(argument, kHelpName) || IsOption(argument, kVersionName)) answered = i;
   }
   if (!answered) return std::nullopt;
   // Needs no display, unlike the window's application.
   QCoreApplication terminal(argc, argv);
-  if (std::string_view(argv[answered]) == kVersion) {
+  if (IsOption(argv[answered], kVersionName)) {
     Print(QStringLiteral("%1 (%2) %3\n")
               .arg(QString::fromLatin1(kProgram), QString::fromLatin1(kGamePackage),
                    QString::fromLatin1(kGameVersion)),

@@ -4,13 +4,9 @@
 // standard output before any window is made, so that neither needs a display. (Arguments it
 // refuses are said on standard error where the box is opened, in asked_position.cpp.)
 
-#include <QString>
 #include <optional>
 
 // The exit status once --help or --version has been answered; nothing when neither was asked
 // for, and the window opens. The first of them among the arguments is answered, in the language
 // that --lang asks for.
 std::optional<int> AnswerInTerminal(int argc, char* argv[]);
-
-// The usage in the language in use.
-QString UsageText();
