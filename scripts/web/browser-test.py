@@ -21,6 +21,9 @@ import os
 import sys
 import time
 
+from PIL import ImageChops
+
+from devices import Devices
 from devtools import STARTUP_TIMEOUT, Chromium, DevTools
 from page import WHITE, YELLOW, Page
 from site_server import PrecompressedHandler, UntypedModuleHandler, serve
@@ -58,11 +61,13 @@ def wait_for_first_paint(page, started, board_set=False):
     while time.monotonic() < deadline:
         rect = page.tools.evaluate(
             "(() => { const w = document.getElementById('window'); if (!w) return null;"
-            " const r = w.getBoundingClientRect(); return [r.left, r.top, w.className]; })()")
+            " const r = w.getBoundingClientRect(); return [r.left, r.top, w.className, r.width];"
+            " })()")
         if not rect:
             page.tools.pump(0.02)
             continue
         page.screen = (rect[0], rect[1])
+        page.scale = rect[3] / CLIENT[0]
         page.origin = (rect[0] + CLIENT_ON_SCREEN[0], rect[1] + CLIENT_ON_SCREEN[1])
         if rect[2] != "waiting":
             strip = page.grab(0, 20, CLIENT[0], 1)
@@ -74,15 +79,16 @@ def wait_for_first_paint(page, started, board_set=False):
     return None
 
 
-def open_page(browser, base_url, ratio, query="", board_set=False):
-    """The page at the given ratio, with the query for a link, once the window shows; None when
-    it never does."""
-    page = Page(browser, ratio, failures)
+def open_page(browser, base_url, ratio, query="", board_set=False, size=VIEWPORT, mobile=False,
+              page_class=Page):
+    """The page at the given ratio in a viewport of size, with the query for a link, once the
+    window shows; None when it never does."""
+    page = page_class(browser, ratio, failures)
     browser.console.clear()
     browser.send("Runtime.enable")
     browser.send("Page.enable")
-    browser.send("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0], height=VIEWPORT[1],
-                 deviceScaleFactor=ratio, mobile=False)
+    browser.send("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+                 deviceScaleFactor=ratio, mobile=mobile)
     started = time.monotonic()
     browser.send("Page.navigate", url=base_url + "index.html" + query)
     page.first_paint = wait_for_first_paint(page, started, board_set)
@@ -339,6 +345,37 @@ def position_by_link(browser, base_url):
     in_new_tab(browser, in_english)
 
 
+def devices(browser, base_url, shots):
+    """A phone and a tablet played by taps, each in both orientations, and a short laptop tab
+    played with the mouse; screenshots of each in shots."""
+    os.makedirs(shots, exist_ok=True)
+    played = Devices(browser, base_url, failures, open_page, shots)
+    in_new_tab(browser, lambda: played.play("phone", (390, 844), 3))
+    in_new_tab(browser, lambda: played.play("tablet", (768, 1024), 2))
+    in_new_tab(browser, lambda: played.laptop_tab("laptop tab", (853, 400), 1))
+
+
+def as_today(browser, base_url):
+    """Where the viewport just holds the window, the page shows it as in a larger one, pixel
+    for pixel."""
+    failures.context = "850 x 500"
+    print("\n== A viewport of 850 x 500")
+
+    def window_pixels(size):
+        page = open_page(browser, base_url, 1, size=size)
+        if not page:
+            return None
+        page.click(SET_BUTTON)
+        return page.grab(0, 0, CLIENT[0], CLIENT[1]).image
+
+    larger = in_new_tab(browser, lambda: window_pixels(VIEWPORT))
+    just = in_new_tab(browser, lambda: window_pixels(CLIENT))
+    same = larger is not None and just is not None and larger.size == just.size and \
+        ImageChops.difference(larger, just).getbbox() is None
+    failures.check(same, "the window pixel for pixel as in a larger viewport", "no pixel differs",
+                   just and larger and ImageChops.difference(larger, just).getbbox())
+
+
 def module_of_no_type(browser, site):
     """From a server that sends the module without WebAssembly's type, the page starts the game
     all the same."""
@@ -390,6 +427,8 @@ def main():
             browser = DevTools(chromium.url)
             paints = [play(browser, base_url, ratio, screenshot_path) for ratio in (1, 2)]
             position_by_link(browser, base_url)
+            as_today(browser, base_url)
+            devices(browser, base_url, os.path.join(os.path.dirname(site), "device-shots"))
             module_of_no_type(browser, site)
         without_webgl(base_url)
         failures.context = "site"
