@@ -18,7 +18,11 @@ server in site_server.py and the window's click points in window_points.py.
 
 import base64
 import os
+import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 
 from PIL import ImageChops
@@ -30,6 +34,7 @@ from site_server import PrecompressedHandler, UntypedModuleHandler, serve
 from window_points import (CLIENT, HUMAN_FIRST, HUMAN_SECOND, NIM, PLAY_BUTTON, SET_BUTTON,
                            TWO_PLAYERS, token_centre)
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 # Qt's screen, the page's box for it, holds the client area alone: Qt's WebAssembly platform
 # shows the main window without a frame, at the screen's top left.
 SCREEN = CLIENT
@@ -376,6 +381,111 @@ def as_today(browser, base_url):
                    just and larger and ImageChops.difference(larger, just).getbbox())
 
 
+def evaluate_async(browser, expression):
+    """The value of a JavaScript expression in the page, once its promise has settled."""
+    return browser.send("Runtime.evaluate", expression=expression, awaitPromise=True,
+                        returnByValue=True)["result"].get("value")
+
+
+# The names of the page's kept copies, once its service worker controls the page and the copy
+# holds every file the worker keeps.
+KEPT_COPY = """(async () => {
+  if (!navigator.serviceWorker.controller) return null;
+  const names = await caches.keys();
+  const counts = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
+  return names.map((n, i) => n + " " + counts[i]);
+})()"""
+# The bytes the kept copy holds.
+KEPT_BYTES = """(async () => {
+  let total = 0;
+  for (const name of await caches.keys()) {
+    const copy = await caches.open(name);
+    for (const request of await copy.keys()) total += (await (await copy.match(request)).blob()).size;
+  }
+  return total;
+})()"""
+
+
+def wait_for_copy(browser, named):
+    """Waits until the page's only kept copy is the one named (the site's worker's); returns the
+    copies seen last."""
+    deadline, seen = time.monotonic() + 30, None
+    while time.monotonic() < deadline:
+        seen = evaluate_async(browser, KEPT_COPY)
+        if seen and len(seen) == 1 and seen[0].startswith(named + " "):
+            return seen
+        browser.pump(0.2)
+    return seen
+
+
+def copy_name(site):
+    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as worker:
+        return re.search(r'const KEPT = "([^"]+)"', worker.read()).group(1)
+
+
+def offline(browser, site):
+    """Build A is loaded and kept; build B replaces it on the server, is loaded and replaces the
+    kept copy; with the server gone, a reload opens B, and the game plays."""
+    failures.context = "offline"
+    print("\n== Offline, and a new build")
+    work = tempfile.mkdtemp(prefix="misere-site-")
+    served = os.path.join(work, "site")
+    shutil.copytree(site, served)
+    server, base_url = serve(served)
+    marker = "<!-- build B -->"
+
+    def steps():
+        nonlocal server
+        page = open_page(browser, base_url, 1)
+        if not page:
+            return
+        a = copy_name(served)
+        seen = wait_for_copy(browser, a)
+        failures.check(seen and seen[0].startswith(a), "build A is kept", a, seen)
+        kept = evaluate_async(browser, KEPT_BYTES)
+        print(f"  the service worker keeps {kept / 1e6:.2f} MB")
+        with open(os.path.join(served, "index.html"), encoding="utf-8") as page_file:
+            text = page_file.read()
+        with open(os.path.join(served, "index.html"), "w", encoding="utf-8") as page_file:
+            page_file.write(text.replace("<head>", "<head>" + marker, 1))
+        subprocess.run(["/usr/bin/python3", os.path.join(HERE, "write-service-worker.py"),
+                        served], check=True)
+        b = copy_name(served)
+        failures.check(a != b, "build B's copy has another name", f"not {a}", b)
+        page = open_page(browser, base_url, 1)
+        seen = page and wait_for_copy(browser, b)
+        failures.check(bool(seen) and seen[0].startswith(b), "build B replaces the kept copy",
+                       [b], seen)
+        server.shutdown()
+        server = None
+        page = open_page(browser, base_url, 1)
+        if not page:
+            return
+        shows_b = browser.evaluate(f"document.documentElement.innerHTML.includes({marker!r})")
+        failures.check(shows_b is True, "offline, a reload opens build B", marker, shows_b)
+        page.click(SET_BUTTON)
+        heard(page, "SET offline", told="盤面 22 6 14 5 17")
+
+    def from_a_file():
+        """A page opened as a file may have no worker: it says what it says without one."""
+        browser.console.clear()
+        browser.send("Runtime.enable")
+        browser.send("Page.navigate", url="file://" + os.path.join(site, "index.html"))
+        browser.pump(2)
+        worker = browser.evaluate("'serviceWorker' in navigator && !!navigator.serviceWorker"
+                                  ".controller")
+        failures.check(worker is False, "a page opened as a file runs without a worker",
+                       "no worker", worker)
+
+    try:
+        in_new_tab(browser, steps)
+        in_new_tab(browser, from_a_file)
+    finally:
+        if server:
+            server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def module_of_no_type(browser, site):
     """From a server that sends the module without WebAssembly's type, the page starts the game
     all the same."""
@@ -429,6 +539,7 @@ def main():
             position_by_link(browser, base_url)
             as_today(browser, base_url)
             devices(browser, base_url, os.path.join(os.path.dirname(site), "device-shots"))
+            offline(browser, site)
             module_of_no_type(browser, site)
         without_webgl(base_url)
         failures.context = "site"

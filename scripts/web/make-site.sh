@@ -15,6 +15,13 @@ cp build/wasm/window/misere.js build/wasm/window/misere.wasm "$site/"
 # The page's loading bar counts the module's bytes against its size.
 sed "s/@MISERE_MODULE_BYTES@/$(stat -c %s "$site/misere.wasm")/" packaging/web/index.html \
   >"$site/index.html"
+# The icons, drawn as the program's own (the favicon is the Windows icon itself), and the manifest
+# that makes the site an installable web application.
+cp packaging/windows/misere.ico "$site/favicon.ico"
+for size in 192 512; do
+  bash packaging/windows/make-icon.sh --png "$size" "$site/icon-$size.png"
+done
+cp packaging/web/manifest.webmanifest "$site/"
 # Servers that serve precompressed files (nginx's gzip_static and brotli_static, Caddy's
 # precompressed, and others) send these to browsers that accept them.
 for file in "$site"/misere.wasm "$site"/misere.js; do
@@ -43,6 +50,8 @@ cp /usr/share/doc/fonts-wine/copyright "$licences/fonts-wine.txt"
 echo "Qt: Debian source package qt6-base $(qt_source_version), configured with" \
   "${wasm_qt_options[*]}" >"$licences/qt-source.txt"
 bash scripts/web/licences-check.sh "$licences"
+# Last, as it is named after everything it keeps.
+/usr/bin/python3 scripts/web/write-service-worker.py "$site"
 total() { stat -c %s "$@" | awk '{ s += $1 } END { printf "%.2f MB", s / 1e6 }'; }
 echo "raw $(total "$site"/index.html "$site"/misere.{js,wasm})," \
   "gzip $(total "$site"/index.html "$site"/misere.{js,wasm}.gz)," \
