@@ -270,6 +270,20 @@ def game_from_the_keyboard(page):
     heard(page, "the end box", told="Congraturation!! 後手 win!!")
 
 
+def menu_key(page):
+    """The Menu key opens the window's context menu, as Shift+F10 does, and Escape closes it."""
+    page.click(SET_BUTTON)
+    before = page.grab(0, 0, CLIENT[0], CLIENT[1]).image
+    page.key("ContextMenu")
+    opened = ImageChops.difference(before, page.grab(0, 0, CLIENT[0], CLIENT[1]).image).getbbox()
+    failures.check(bool(opened) and opened[3] - opened[1] > 100 * page.ratio,
+                   "the Menu key opens the context menu", "a menu's rectangle over the window",
+                   opened)
+    page.key("Escape")
+    closed = ImageChops.difference(before, page.grab(0, 0, CLIENT[0], CLIENT[1]).image).getbbox()
+    failures.check(closed is None, "Escape closes the menu", "the window as before", closed)
+
+
 def in_new_tab(browser, steps):
     """Runs steps(), then checks that the page threw nothing, in a tab of its own."""
     target = browser.send("Target.createTarget", url="about:blank")["targetId"]
@@ -297,6 +311,7 @@ def play(browser, base_url, ratio, screenshot_path):
             error_box(page)
             game_against_the_computer(page)
             game_from_the_keyboard(page)
+            menu_key(page)
         return page.first_paint if page else None
 
     return in_new_tab(browser, steps)

@@ -29,7 +29,8 @@ class Region:
 class Page:
     KEYS = {"Enter": ("Enter", 13, "\r"), "Tab": ("Tab", 9, None), "Home": ("Home", 36, None),
             "End": ("End", 35, None), "Down": ("ArrowDown", 40, None),
-            "Backspace": ("Backspace", 8, None)}
+            "Backspace": ("Backspace", 8, None), "Escape": ("Escape", 27, None),
+            "ContextMenu": ("ContextMenu", 93, None)}
 
     def __init__(self, tools, ratio, failures):
         self.tools, self.ratio, self.failures = tools, ratio, failures
