@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/require.sh
 require_commands orca:orca speech-dispatcher:speech-dispatcher openbox:openbox xdotool:xdotool \
   dbus-run-session:dbus Xvfb:xvfb script:bsdutils gsettings:libglib2.0-bin /usr/bin/python3:python3 \
-  /usr/libexec/at-spi-bus-launcher:at-spi2-core
+  /usr/libexec/at-spi-bus-launcher:at-spi2-core flock:util-linux
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || require_commands pyatspi:python3-pyatspi
 preflight_only "$@"
 
@@ -44,6 +44,13 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+# Orca refuses to start while another Orca of the same user runs anywhere on the machine, so
+# two checks at once (two checkouts, or the page's and the window's) take turns.
+orca_lock=${TMPDIR:-/tmp}/misere-orca-$(id -u).lock
+exec {lock_fd}>"$orca_lock"
+flock -w 900 "$lock_fd" ||
+  { echo "Another Orca check held $orca_lock for 15 minutes; giving up." >&2; exit 1; }
 
 status=0
 dbus-run-session -- bash -c '

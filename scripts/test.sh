@@ -31,24 +31,8 @@ done
 echo "All there."
 bash scripts/step-check.sh
 
-# The sources, found without git so that an unpacked archive is checked too; build folders and
-# hidden ones (.git) are left out, as .gitignore leaves them out.
 step "Formatting"
-mapfile -d '' sources < <(find . \( -path './build*' -o -path ./out -o -path './.*' \) -prune -o \
-  -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
-[[ ${#sources[@]} -gt 0 ]] || fail "no C++ sources found"
-# Each major version of clang-format lays out some lines otherwise, so only the one the style was
-# written for (named in .clang-format) judges; with another, the step says so and is skipped.
-style_version=$(sed -nE 's/^# .*checked with clang-format ([0-9]+).*/\1/p' .clang-format)
-[[ -n $style_version ]] || fail ".clang-format does not say which clang-format checks it"
-installed_version=$(clang-format --version | sed -nE 's/.*clang-format version ([0-9]+).*/\1/p')
-if [[ $installed_version == "$style_version" ]]; then
-  clang-format --dry-run --Werror "${sources[@]}"
-  echo "${#sources[@]} files formatted as .clang-format says."
-else
-  echo "Skipped: the style is checked with clang-format $style_version, and this system has" \
-    "clang-format ${installed_version:-of an unknown version}, which lays out some lines otherwise."
-fi
+bash scripts/format-check.sh
 
 step "Engine alone, without Qt (preset engine)"
 cmake --workflow --preset engine

@@ -22,19 +22,6 @@ step "The cache's keys and its pruning"
 bash scripts/windows/cache-check.sh
 bash scripts/windows/wine-faults-check.sh
 
-# Wine's server and its services for the tests' prefix, started once and serving every program
-# until the server is ended: started under two programs at once, Wine now and then fails to start
-# one, which then ends at once with nothing said. A server that the build's own Wine calls left
-# lingering would refuse to be made persistent, so it is ended first.
-start_test_wine() { # LOG
-  (
-    export WINEPREFIX=$WINE_TEST_PREFIX
-    wineserver -k 2>/dev/null || true
-    wineserver -p
-    wine_step "$1" wine64 cmd /c exit
-  )
-}
-
 step "Qt for Windows"
 # Under the cache's lock: a build of it already under way (build-qt-ahead.sh) is waited for.
 with_cache_lock qt-mingw ensure_cross_qt
@@ -74,23 +61,7 @@ trap 'WINEPREFIX=$WINE_TEST_PREFIX wineserver -k 2>/dev/null || true
 start_virtual_display "$own_runtime_dir/xvfb.log" 1600x1200
 
 step "Tests under Wine"
-# Wine is started once before the tests (start_test_wine). Even so, now and then Wine fails to
-# start a test program, which then ends at once with nothing said or with only Wine's words that
-# it could not start it, or the program says that its tests passed and then does not exit. Only those tests run once more (wine-faults.py tells them from
-# the rest), and they are named; any other failure fails the step the first time.
-start_test_wine "$own_runtime_dir/wine-start.log"
-export WINEPREFIX=$WINE_TEST_PREFIX
-report=$PWD/$build/ctest.xml
-if ! ctest --preset windows --output-junit "$report" 2>&1 | tee "$build/ctest.log"; then
-  again=$(/usr/bin/python3 scripts/windows/wine-faults.py "$report") ||
-    fail "tests failed under Wine (above)"
-  [[ -n $again ]] || fail "ctest failed, and its report names no failed test (above)"
-  echo "NOTE: Wine failed to start or to end these tests; they run once more: ${again//|/ }"
-  ctest --preset windows -R "^($again)\$" 2>&1 | tee -a "$build/ctest.log" ||
-    fail "tests failed under Wine when run once more (above)"
-fi
-wineserver -k || true
-unset WINEPREFIX
+bash scripts/windows/wine-tests.sh
 
 step "The zip and the installer"
 rm -f "$build/packages/$package_zip" "$build/packages/$package_installer"

@@ -1,11 +1,14 @@
-// The meaning of each name, and the messages that refuse a value. The messages use the window's
-// own words where the window refuses the same thing after SET. No std::ranges: the WebAssembly
-// build's standard library has not got its algorithms.
+// The meaning of each name, and the messages that refuse a value. A set-up is checked as SET
+// checks it, and refused in the same words. No std::ranges: the WebAssembly build's standard
+// library has not got its algorithms.
 
 #include "named_value.h"
 
 #include <algorithm>
 #include <string_view>
+
+#include "set_up.h"
+#include "set_up_words.h"
 
 // The mark Qt's lupdate collects a text by; the window translates the reasons when it shows them.
 // The reading itself knows no Qt, so the mark is defined here as the text alone.
@@ -17,12 +20,7 @@ namespace misere {
 
 namespace {
 
-constexpr const char* kHeapCount = QT_TRANSLATE_NOOP("misere", "山の個数は１～７");
-constexpr const char* kHeapSize = QT_TRANSLATE_NOOP("misere", "山の大きさは０～１９９");
-constexpr const char* kAllHeapsEmpty = QT_TRANSLATE_NOOP("misere", "山がすべて０です");
-constexpr const char* kEmptySet = QT_TRANSLATE_NOOP("misere", "取れる数がありません");
 constexpr const char* kMember = QT_TRANSLATE_NOOP("misere", "取れる数は１～１５");
-constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("misere", "'%1' は整数ではありません");
 constexpr const char* kValues = QT_TRANSLATE_NOOP("misere", "使える値は %1");
 constexpr const char* kNames = QT_TRANSLATE_NOOP("misere", "使える名前は %1");
 constexpr const char* kTwice = QT_TRANSLATE_NOOP("misere", "%1 が２回あります");
@@ -85,7 +83,7 @@ std::variant<std::vector<int>, Reason> ReadNumbers(std::string_view text, int la
   std::vector<int> numbers;
   for (const std::string_view piece : SplitAtCommas(text)) {
     const std::optional<int> number = ReadNumber(piece);
-    if (!number) return Reason{kNotANumber, std::string(piece)};
+    if (!number) return Reason{RefusalWords(SetUpRefusal::NotANumber), std::string(piece)};
     if (*number > largest) return Reason{beyond};
     numbers.push_back(*number);
   }
@@ -93,28 +91,34 @@ std::variant<std::vector<int>, Reason> ReadNumbers(std::string_view text, int la
 }
 
 std::optional<StartRefusal> ReadHeaps(const NamedValue& value, StartPosition& position) {
-  // One heap too many is refused before a size is read, as SET reads the count first.
-  if (value.Value.empty() || SplitAtCommas(value.Value).size() > kMaxHeaps) {
-    return Refuse(value, {kHeapCount});
+  const std::vector<std::string_view> pieces = SplitAtCommas(value.Value);
+  const std::size_t count = value.Value.empty() ? 0 : pieces.size();
+  std::string_view read;
+  const auto heaps = misere::ReadHeaps(static_cast<std::int64_t>(count), [&](int heap) {
+    read = pieces[static_cast<std::size_t>(heap)];
+    return std::optional<std::int64_t>(ReadNumber(read));
+  });
+  if (const auto* refusal = std::get_if<SetUpRefusal>(&heaps)) {
+    const std::string detail = *refusal == SetUpRefusal::NotANumber ? std::string(read) : "";
+    return Refuse(value, {RefusalWords(*refusal), detail});
   }
-  auto read = ReadNumbers(value.Value, kMaxHeapSize, kHeapSize);
-  if (const auto* reason = std::get_if<Reason>(&read)) return Refuse(value, *reason);
-  const auto& sizes = std::get<std::vector<int>>(read);
-  if (std::all_of(sizes.begin(), sizes.end(), [](int size) { return size == 0; })) {
-    return Refuse(value, {kAllHeapsEmpty});
-  }
-  position.Heaps.emplace(sizes.begin(), sizes.end());
+  position.Heaps = std::get<std::vector<std::int32_t>>(heaps);
   return std::nullopt;
 }
 
 std::optional<StartRefusal> ReadSet(const NamedValue& value, StartPosition& position) {
-  if (value.Value.empty()) return Refuse(value, {kEmptySet});
-  auto read = ReadNumbers(value.Value, kMaxRemoval, kMember);
-  if (const auto* reason = std::get_if<Reason>(&read)) return Refuse(value, *reason);
-  std::array<bool, kMaxRemoval + 1> set{};
-  for (const int member : std::get<std::vector<int>>(read)) {
-    if (member == 0) return Refuse(value, {kMember});
-    set[member] = true;
+  SubtractionSetFlags set{};
+  // No text at all is the empty set, not a number missing.
+  if (!value.Value.empty()) {
+    auto read = ReadNumbers(value.Value, kMaxRemoval, kMember);
+    if (const auto* reason = std::get_if<Reason>(&read)) return Refuse(value, *reason);
+    for (const int member : std::get<std::vector<int>>(read)) {
+      if (member == 0) return Refuse(value, {kMember});
+      set[member] = true;
+    }
+  }
+  if (const auto refusal = CheckSubtractionSet(set)) {
+    return Refuse(value, {RefusalWords(*refusal)});
   }
   position.SubtractionSet = set;
   return std::nullopt;

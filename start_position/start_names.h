@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "game_state.h"
+#include "set_up.h"
 
 namespace misere {
-
-// Who moves first, as the window's three player modes: the player first against the computer,
-// the computer first, or two players.
-enum class StartPlayer { First, Second, Both };
 
 inline constexpr std::string_view kHeapsName = "heaps";
 inline constexpr std::string_view kSetName = "set";
@@ -36,10 +33,10 @@ inline constexpr std::array<StartWord<RuleVariant>, 2> kGameWords = {{
     {"subtraction", RuleVariant::MisereSubtraction},
     {"nim", RuleVariant::MisereNim},
 }};
-inline constexpr std::array<StartWord<StartPlayer>, 3> kPlayerWords = {{
-    {"first", StartPlayer::First},
-    {"second", StartPlayer::Second},
-    {"both", StartPlayer::Both},
+inline constexpr std::array<StartWord<PlayerMode>, 3> kPlayerWords = {{
+    {"first", PlayerMode::HumanFirst},
+    {"second", PlayerMode::HumanSecond},
+    {"both", PlayerMode::TwoPlayers},
 }};
 
 }  // namespace misere

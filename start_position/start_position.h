@@ -17,12 +17,12 @@
 namespace misere {
 
 struct StartPosition {
-  // 1..kMaxHeaps heaps of 0..kMaxHeapSize, not all 0: what SET accepts.
+  // Heaps as ReadHeaps accepts them, as SET does.
   std::optional<std::vector<std::int32_t>> Heaps{};
   // At least one member, all in 1..kMaxRemoval; slot 0 is never used.
   std::optional<std::array<bool, kMaxRemoval + 1>> SubtractionSet{};
   std::optional<RuleVariant> Variant{};
-  std::optional<StartPlayer> Player{};
+  std::optional<PlayerMode> Player{};
   // The code of the language to speak: kWindowLanguage or one of the translations.
   std::optional<std::string> Language{};
 

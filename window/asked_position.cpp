@@ -16,13 +16,13 @@
 
 namespace {
 
-TRadioButton* PlayerButton(TForm1& form, misere::StartPlayer player) {
+TRadioButton* PlayerButton(TForm1& form, PlayerMode player) {
   switch (player) {
-    case misere::StartPlayer::First:
+    case PlayerMode::HumanFirst:
       return form.RadioButton1;
-    case misere::StartPlayer::Second:
+    case PlayerMode::HumanSecond:
       return form.RadioButton2;
-    case misere::StartPlayer::Both:
+    case PlayerMode::TwoPlayers:
       break;
   }
   return form.RadioButton3;

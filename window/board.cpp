@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kLeftMargin = 30;
-constexpr int kRowsWidth = 690;
 constexpr int kGrundyLineX = 30;
 constexpr int kGrundyLineY = 400;
 // The line ends clear of the board's right border, in a face wider than Tahoma narrowed to fit.
@@ -61,18 +59,6 @@ Cell TokenCell(const misere::GameState& state, Token at) {
           .Y1 = centre - half,
           .X2 = state.LeftMargin + (at.Index + 1) * state.TokenWidth,
           .Y2 = centre + half};
-}
-
-void ComputeLayout(misere::GameState& state) {
-  const int heaps = misere::RequireWellFormedSetUp(state) ? state.HeapCount : 0;
-  const int* first = state.InitialHeaps.data();
-  const int largest = heaps > 0 ? *std::max_element(first, first + heaps) : 0;
-  // The rows are spread over the window's whole height, the panel below the board included.
-  state.RowHeight = kClientHeight / (heaps + 2);
-  state.RowTop = state.RowHeight;
-  state.LeftMargin = kLeftMargin;
-  // The set-up refuses a board whose heaps are all empty; keep the division defined regardless.
-  state.TokenWidth = largest > 0 ? kRowsWidth / largest : 0;
 }
 
 QString GrundyLine(const misere::GameState& state) {

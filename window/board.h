@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis.h"
+#include "board_layout.h"
 #include "canvas.h"
 #include "game_state.h"
 #include "window_size.h"
@@ -30,9 +31,6 @@ struct Cell {
   int X1, Y1, X2, Y2;
 };
 Cell TokenCell(const misere::GameState& state, Token at);
-
-// Sets the row positions and token width from HeapCount and InitialHeaps.
-void ComputeLayout(misere::GameState& state);
 
 // What the teaching aids add to the board while they are asked for; by default nothing.
 struct BoardMarks {

@@ -22,14 +22,15 @@ bool TakesToken(int key) {
 
 BoardKeyboard::BoardKeyboard(TForm& form, const misere::GameState& game, BoardCursor& cursor,
                              BoardReader& reader, BoardFocusFrame& frame,
-                             std::function<bool()> gameOn)
+                             std::function<bool()> gameOn, std::function<void(Token at)> take)
     : QObject(&form),
       form_(form),
       game_(game),
       cursor_(cursor),
       reader_(reader),
       frame_(frame),
-      gameOn_(std::move(gameOn)) {
+      gameOn_(std::move(gameOn)),
+      take_(std::move(take)) {
   form_.setFocusPolicy(Qt::TabFocus);
 }
 
@@ -94,7 +95,6 @@ bool BoardKeyboard::KeyPressed(const QKeyEvent& event) {
 void BoardKeyboard::Take() {
   const auto at = cursor_.At();
   // A finished game keeps its last tokens on the board, but no key takes them.
-  if (!gameOn_() || !at || !form_.OnMouseDown) return;
-  const QPoint centre = CellWithBorders(game_, *at).center();
-  Dispatch(form_, [&] { form_.OnMouseDown(TMouseButton::mbLeft, {}, centre.x(), centre.y()); });
+  if (!gameOn_() || !at) return;
+  Dispatch(form_, [&] { take_(*at); });
 }

@@ -15,14 +15,16 @@ class QKeyEvent;
 
 // Play on the board from the keyboard. The window joins the focus chain after its last control,
 // reachable by Tab alone: a click never gives it the focus. While it has the focus the arrows,
-// Home and End move the cursor, and Enter or Space does what a left click at the token's centre
+// Home and End move the cursor, and Enter or Space takes the token under it, as a click on it
 // does. The window hands over its keys and its focus; the frame and screen readers follow the
 // cursor. A child of the window.
 class BoardKeyboard : public QObject {
  public:
-  // gameOn: tokens can be taken now, a game was started and still has a legal move.
+  // gameOn: tokens can be taken now, a game was started and still has a legal move. take takes
+  // a token as a handler does.
   BoardKeyboard(TForm& form, const misere::GameState& game, BoardCursor& cursor,
-                BoardReader& reader, BoardFocusFrame& frame, std::function<bool()> gameOn);
+                BoardReader& reader, BoardFocusFrame& frame, std::function<bool()> gameOn,
+                std::function<void(Token at)> take);
 
   // A key of the board's own beyond the cursor's, such as a letter; action runs as a handler does.
   void AddKey(int key, std::function<void()> action);
@@ -47,5 +49,6 @@ class BoardKeyboard : public QObject {
   BoardReader& reader_;
   BoardFocusFrame& frame_;
   std::function<bool()> gameOn_;
+  std::function<void(Token at)> take_;
   std::map<int, std::function<void()>> keys_;
 };

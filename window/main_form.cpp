@@ -6,7 +6,6 @@
 #include "board_keyboard.h"
 #include "board_reader.h"
 #include "game_identity.h"
-#include "rules.h"
 #include "translation.h"
 #include "window_size.h"
 
@@ -79,7 +78,8 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   const auto gameOn = [this] { return GameOn(); };
   focusFrame_ = new BoardFocusFrame(*this, Game, boardCursor_, gameOn);
   reader_ = new BoardReader(*this, Game, boardCursor_, gameOn);
-  keyboard_ = new BoardKeyboard(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn);
+  keyboard_ = new BoardKeyboard(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn,
+                                [this](Token at) { TakeToken(at); });
   PlacePopupMenu();
   CentreOnScreen();
 
@@ -92,6 +92,10 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   OnMouseDown = [this](TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     FormMouseDown(Button, Shift, X, Y);
   };
+  match_.OnPreview = [this] { DrawBoardIn(TColor::clWhite); };
+  match_.OnBoardChanged = [this] { BoardChanged(); };
+  match_.OnValueChanged = [this] { ShowValue(); };
+  match_.OnHistoryChanged = [this] { ShowHistoryItems(); };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
 }
@@ -167,13 +171,19 @@ misere::RuleVariant TForm1::Variant() const {
 }
 
 bool TForm1::GameOn() const {
-  return Game.Playing && !misere::IsGameOver(Game, Variant());
+  return match_.GameOn(Variant());
 }
 
 PlayerMode TForm1::Mode() const {
   if (RadioButton1->Checked()) return PlayerMode::HumanFirst;
   if (RadioButton2->Checked()) return PlayerMode::HumanSecond;
   return PlayerMode::TwoPlayers;
+}
+
+misere::SubtractionSetFlags TForm1::ReadSubtractionSet() const {
+  misere::SubtractionSetFlags set{};
+  for (int k = 1; k <= misere::kMaxRemoval; ++k) set[k] = CheckBox(k)->Checked();
+  return set;
 }
 
 TCheckBox* TForm1::CheckBox(int k) const {

@@ -2,25 +2,23 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
-#include <random>
 
-#include "analysis.h"
 #include "board.h"
 #include "board_cursor.h"
 #include "computer_level.h"
 #include "controls.h"
 #include "form.h"
 #include "game_state.h"
-#include "move_history.h"
+#include "match.h"
 #include "popup_menu.h"
+#include "set_up.h"
 
 class BoardFocusFrame;
 class BoardKeyboard;
 class BoardReader;
 class QAction;
 
-enum class PlayerMode { HumanFirst, HumanSecond, TwoPlayers };
+using misere::PlayerMode;
 
 // The font of the window, of every control that sets none of its own and of the board's text.
 extern const TFont kWindowFont;
@@ -28,7 +26,8 @@ extern const TFont kWindowFont;
 extern const char* const kPositionValueName;
 
 // The game's one window: the board on the left and above, the set-up controls in two panels, and
-// the one game state. The controls are declared in the order the form lists them.
+// the one game state, whose game the match runs. The controls are declared in the order the form
+// lists them. The handlers read the controls, hand them to the match and show what it did.
 class TForm1 : public TForm {
  public:
   TForm1();
@@ -106,34 +105,31 @@ class TForm1 : public TForm {
   PlayerMode Mode() const;
   // Tokens can be taken now: a game was started and still has a legal move.
   bool GameOn() const;
+  // The boxes ticked, slot k for CheckBox k.
+  misere::SubtractionSetFlags ReadSubtractionSet() const;
 
-  // The subtraction set ticked in the check boxes; none when no box is ticked.
-  std::optional<std::array<bool, misere::kMaxRemoval + 1>> ReadSubtractionSet() const;
+  // A click on a token and Enter on the keyboard's cursor both take the token.
+  void TakeToken(Token token);
+  // Tells what PLAY or a take made happen after told, then shows the box that ends the game.
+  void Tell(QStringList told, const Played& played);
+
+  // The value the match shows, in Label2.
+  void ShowValue();
+
   // Draws the board on the window's canvas: the preview at SET, and the game's board whenever
   // the window paints.
   void DrawBoardIn(TColor background);
   // After the heaps changed, or the marks on them: the window shows the board again at its next
   // paint, and screen readers and the keyboard's cursor follow the new heaps at once.
   void BoardChanged();
-  void ShowPositionValue();
-  // The computer's reply; told holds what the notice says before it.
-  void ComputerMoves(QStringList told);
-  // What screen readers are told of a move and of the position, in the window's words.
-  QString HumanMover() const;
-  QString BoardTold() const;
+  // What screen readers are told of the position's value, in the window's words.
   QString PositionValueTold() const;
-  QString RefusalTold(int heap, int taken) const;
   // Tells screen readers what just happened, one sentence a part.
   void Announce(const QStringList& told);
 
-  // The teaching aids' side of the game flow.
-  MoveHistory::Position CurrentPosition() const;
-  // Inside a human move, records the step that ends now; moves are its moves as told.
-  void RecordStep(const QStringList& moves);
-  void StartHistory();
-  void GoTo(const MoveHistory::Step& step, const QString& done);
+  // The teaching aids' side of the window.
+  void TellStep(const MoveHistory::Step& step, const QString& done);
   void ShowHistoryItems();
-  void ForgetHint();
   BoardMarks Marks();
   QString TakeValueTold(Token at) const;
   QString PeriodTold() const;
@@ -147,15 +143,7 @@ class TForm1 : public TForm {
   BoardReader* reader_ = nullptr;
   BoardKeyboard* keyboard_ = nullptr;
 
-  MoveHistory history_;
-  // Where a human move started, until its step is recorded.
-  std::optional<MoveHistory::Position> stepBefore_;
-  std::optional<Token> hint_;
-  QString hintTold_;
-  bool valuesShown_ = false;
-  misere::TakeValues shownValues_{};
-  misere::ComputerLevel level_ = misere::ComputerLevel::Best;
-  std::mt19937 random_{std::random_device{}()};
+  Match match_{Game};
   QAction* undoItem_ = nullptr;
   QAction* redoItem_ = nullptr;
   QAction* valuesItem_ = nullptr;

@@ -23,7 +23,7 @@ void MoveHistory::Clear() {
   redo_.clear();
 }
 
-void MoveHistory::Record(const Position& before, const QStringList& moves) {
+void MoveHistory::Record(const Position& before, const std::vector<MoveMade>& moves) {
   undo_.push_back({before, moves});
   redo_.clear();
 }

@@ -11,7 +11,7 @@
 #include "board_reader.h"
 #include "grundy_period.h"
 #include "main_form.h"
-#include "rules.h"
+#include "match_words.h"
 #include "translation.h"
 
 namespace {
@@ -33,14 +33,6 @@ constexpr const char* kLosingTake = QT_TRANSLATE_NOOP("misere", "負けの手");
 constexpr const char* kNoSet = QT_TRANSLATE_NOOP("misere", "減算の集合がありません");
 constexpr const char* kNimValues =
     QT_TRANSLATE_NOOP("misere", "ニムのグランディ数は山の大きさと同じ");
-
-QString HintTold(const QString& mover, int heap, int taken, bool wins) {
-  const QString move =
-      Text(QT_TRANSLATE_NOOP("misere", "ヒント 山%1から%2個取る")).arg(heap + 1).arg(taken);
-  const QString outcome = wins ? Text(QT_TRANSLATE_NOOP("misere", "最善を尽くせば%1の勝ち"))
-                               : Text(QT_TRANSLATE_NOOP("misere", "相手が誤らなければ%1の負け"));
-  return move + Text(QT_TRANSLATE_NOOP("misere", "。")) + outcome.arg(mover);
-}
 
 QString PeriodText(const misere::GrundyPeriod& period) {
   return Text(QT_TRANSLATE_NOOP("misere", "グランディ数 周期 %1、%2 から"))
@@ -84,7 +76,7 @@ void TForm1::PlacePopupMenu() {
   for (const Level& level : kLevels) {
     QAction* item = PopupMenu1->AddRadio(*levels, CaptionOf(level),
                                          [this, value = level.Value] { LevelClick(value); });
-    item->setChecked(level.Value == level_);
+    item->setChecked(level.Value == match_.Level());
   }
   PopupMenu1->OnPopup = [this] { periodItem_->setText(PeriodTold()); };
   ShowHistoryItems();
@@ -99,35 +91,29 @@ void TForm1::PlacePopupMenu() {
 }
 
 void TForm1::UndoClick() {
-  const auto step = history_.Undo(CurrentPosition());
+  const auto step = match_.Undo();
   if (!step) return Announce({Text(kNothingToUndo)});
-  GoTo(*step, Text(kUndone));
+  TellStep(*step, Text(kUndone));
 }
 
 void TForm1::RedoClick() {
-  const auto step = history_.Redo(CurrentPosition());
+  const auto step = match_.Redo();
   if (!step) return Announce({Text(kNothingToRedo)});
-  GoTo(*step, Text(kRedone));
+  TellStep(*step, Text(kRedone));
 }
 
 void TForm1::HintClick() {
-  const misere::RuleVariant variant = Variant();
-  const auto move = misere::HintMove(Game, variant);
-  if (!Game.Playing || !move) return Announce({Text(kHintOnlyInAGame)});
-  const Token token{move->Heap, move->NewSize};
-  const int taken = Game.Heaps[move->Heap] - move->NewSize;
-  hint_ = token;
-  hintTold_ = HintTold(HumanMover(), move->Heap, taken, misere::PlayerToMoveWins(Game, variant));
-  BoardChanged();
-  keyboard_->PutCursor(token);
-  Announce({hintTold_});
+  const auto hint = match_.GiveHint(Variant(), Mode());
+  if (!hint) return Announce({Text(kHintOnlyInAGame)});
+  keyboard_->PutCursor({hint->Move.Heap, hint->Move.NewSize});
+  Announce({HintTold(*hint)});
 }
 
 void TForm1::ValuesClick() {
-  valuesShown_ = !valuesShown_;
-  valuesItem_->setChecked(valuesShown_);
+  const bool shown = match_.ToggleValues();
+  valuesItem_->setChecked(shown);
   if (Game.Playing) BoardChanged();
-  Announce({Text(valuesShown_ ? kValuesShown : kValuesHidden)});
+  Announce({Text(shown ? kValuesShown : kValuesHidden)});
 }
 
 void TForm1::PeriodClick() {
@@ -135,40 +121,16 @@ void TForm1::PeriodClick() {
 }
 
 void TForm1::LevelClick(misere::ComputerLevel level) {
-  level_ = level;
+  match_.SetLevel(level);
   for (const Level& each : kLevels) {
     if (each.Value == level) Announce({CaptionOf(each)});
   }
 }
 
-MoveHistory::Position TForm1::CurrentPosition() const {
-  return {Game.Heaps, Game.Turn, Label2->Caption()};
-}
-
-void TForm1::RecordStep(const QStringList& moves) {
-  if (!stepBefore_) return;
-  history_.Record(*stepBefore_, moves);
-  stepBefore_.reset();
-  ShowHistoryItems();
-}
-
-void TForm1::StartHistory() {
-  history_.Clear();
-  stepBefore_.reset();
-  ForgetHint();
-  ShowHistoryItems();
-}
-
-// The position as it was, with what was undone or redone told, the board and the value after.
-void TForm1::GoTo(const MoveHistory::Step& step, const QString& done) {
-  ForgetHint();
-  Game.Heaps = step.To.Heaps;
-  Game.Turn = step.To.Turn;
-  Label2->SetCaption(step.To.Value);
-  BoardChanged();
-  ShowHistoryItems();
-  QStringList told = QStringList{done} + step.Moves + QStringList{BoardTold()};
-  if (!step.To.Value.isEmpty()) told << PositionValueTold();
+// What was undone or redone, the board and the value after.
+void TForm1::TellStep(const MoveHistory::Step& step, const QString& done) {
+  QStringList told = QStringList{done} + MovesTold(step.Moves) + QStringList{BoardTold(Game)};
+  if (step.To.Value) told << PositionValueTold();
   Announce(told);
 }
 
@@ -177,27 +139,12 @@ void TForm1::GoTo(const MoveHistory::Step& step, const QString& done) {
 void TForm1::ShowHistoryItems() {
   if (!undoItem_) return;
   const QString none = Text(QT_TRANSLATE_NOOP("misere", "%1 (なし)"));
-  undoItem_->setText(history_.CanUndo() ? Text(kUndo) : none.arg(Text(kUndo)));
-  redoItem_->setText(history_.CanRedo() ? Text(kRedo) : none.arg(Text(kRedo)));
-}
-
-void TForm1::ForgetHint() {
-  hint_.reset();
-  hintTold_.clear();
-}
-
-BoardMarks TForm1::Marks() {
-  if (!Game.Playing || misere::IsGameOver(Game, Variant())) return {};
-  BoardMarks marks{.Hint = hint_, .HintText = hintTold_};
-  if (valuesShown_) {
-    shownValues_ = misere::ValuesOfTakes(Game, Variant());
-    marks.Values = &shownValues_;
-  }
-  return marks;
+  undoItem_->setText(match_.CanUndo() ? Text(kUndo) : none.arg(Text(kUndo)));
+  redoItem_->setText(match_.CanRedo() ? Text(kRedo) : none.arg(Text(kRedo)));
 }
 
 QString TForm1::TakeValueTold(Token at) const {
-  if (!valuesShown_) return QString();
+  if (!match_.ValuesShown()) return QString();
   switch (misere::ValueOfTake(Game, Variant(), {at.Heap, at.Index})) {
     case misere::TakeValue::Winning:
       return Text(kWinningTake);
@@ -213,10 +160,7 @@ QString TForm1::TakeValueTold(Token at) const {
 QString TForm1::PeriodTold() const {
   if (Variant() == misere::RuleVariant::MisereNim) return Text(kNimValues);
   auto set = Game.SubtractionSet;
-  if (std::none_of(set.begin(), set.end(), std::identity{})) {
-    const auto ticked = ReadSubtractionSet();
-    if (!ticked) return Text(kNoSet);
-    set = *ticked;
-  }
+  if (misere::CheckSubtractionSet(set)) set = ReadSubtractionSet();
+  if (misere::CheckSubtractionSet(set)) return Text(kNoSet);
   return PeriodText(misere::FindGrundyPeriod(set));
 }

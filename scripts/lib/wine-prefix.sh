@@ -13,10 +13,12 @@
 #   set_wine_scale DPI          sets the prefix's display scale: 96 is 100 %, 120 is 125 %...
 #   test_wine_prefix            sets WINE_TEST_PREFIX to the tests' prefix for the current key
 #   ensure_test_wine_prefix     sets it and makes the prefix when it is missing
+#   start_test_wine LOG         starts Wine's server and services for the tests' prefix
 #
-# The tests' prefix is kept in the project's cache (cache.sh), under a name keyed by Wine's
-# version, the fonts and the commands that make it (comments left out), and made again when one
-# of them changes. A prefix takes about 700 MB.
+# The tests' prefix is kept in the project's cache (cache.sh), under a name keyed by an explicit
+# list: the recipe number below (raised when a change of the commands changes what they make),
+# Wine's version, the Windows version, the fonts and what is in them, and the environment the
+# tests get; made again when one of them changes. A prefix takes about 700 MB.
 
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -66,6 +68,12 @@ wine_prefix_fonts=(
   /usr/share/wine/fonts/tahomabd.ttf
   /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
 )
+wine_prefix_windows=win10
+wine_prefix_recipe=1
+# Wine hands Windows programs none of the Unix variables that start with QT_, but it does pass
+# the user's environment from the registry. Qt Test writes its results to standard output only
+# when told to; the offscreen platform reads its fonts from one folder.
+wine_test_environment=(QT_FORCE_STDERR_LOGGING=1 'QT_QPA_FONTDIR=C:\windows\Fonts')
 
 # Now and then a first wineboot on a fresh prefix fails to load kernel32.dll and leaves the
 # prefix half made; it is made once more from nothing before the failure counts.
@@ -91,7 +99,7 @@ new_wine_prefix() {
   export WINEPREFIX=$1
   boot_new_wine_prefix || return 1
   # A new prefix says it is Windows 7.
-  wine_step "$WINEPREFIX/winecfg.log" wine64 winecfg /v win10 || return 1
+  wine_step "$WINEPREFIX/winecfg.log" wine64 winecfg /v "$wine_prefix_windows" || return 1
   cp "${wine_prefix_fonts[@]}" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
   wait_for_wine
 }
@@ -109,25 +117,35 @@ set_wine_scale() {
   wait_for_wine
 }
 
-# Wine hands Windows programs none of the Unix variables that start with QT_, but it does pass
-# the user's environment from the registry. Qt Test writes its results to standard output only
-# when told to; the offscreen platform reads its fonts from one folder.
 make_test_wine_prefix() {
+  local setting
   new_wine_prefix "$WINE_TEST_PREFIX" || return 1
-  wine_step "$WINEPREFIX/environment.log" wine64 reg add 'HKCU\Environment' \
-    /v QT_FORCE_STDERR_LOGGING /d 1 /f || return 1
-  wine_step "$WINEPREFIX/environment.log" wine64 reg add 'HKCU\Environment' \
-    /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f || return 1
+  for setting in "${wine_test_environment[@]}"; do
+    wine_step "$WINEPREFIX/environment.log" wine64 reg add 'HKCU\Environment' \
+      /v "${setting%%=*}" /d "${setting#*=}" /f || return 1
+  done
   wait_for_wine
 }
 
-# Each input read on its own, so that one that cannot be read fails here, errexit or not.
-test_wine_prefix() {
-  local version commands key
+# The key's lines. Each input read on its own, so that one that cannot be read fails here,
+# errexit or not.
+wine_prefix_key() {
+  local version font sum
   version=$(wine64 --version) || return 1
-  commands=$(declare -f new_wine_prefix make_test_wine_prefix) || return 1
-  key=$(printf '%s\n' "$version" "${wine_prefix_fonts[@]}" "$commands" | sha256sum) || return 1
-  WINE_TEST_PREFIX=$misere_cache/wine-tests-${key:0:16}
+  printf 'recipe %s\nwine %s\nwindows %s\n' "$wine_prefix_recipe" "$version" "$wine_prefix_windows"
+  for font in "${wine_prefix_fonts[@]}"; do
+    sum=$(sha256sum <"$font") ||
+      { echo "The Wine prefix's font $font cannot be read" >&2; return 1; }
+    printf 'font %s %s\n' "$font" "${sum%% *}"
+  done
+  printf 'environment %s\n' "${wine_test_environment[@]}"
+}
+
+test_wine_prefix() {
+  local key sum
+  key=$(wine_prefix_key) || return 1
+  sum=$(sha256sum <<<"$key") || return 1
+  WINE_TEST_PREFIX=$misere_cache/wine-tests-${sum:0:16}
 }
 
 ensure_test_wine_prefix() {
@@ -141,4 +159,17 @@ ensure_test_wine_prefix() {
     touch "$WINE_TEST_PREFIX/.complete"
   fi
   mark_cache_used "$WINE_TEST_PREFIX"
+}
+
+# Wine's server and its services for the tests' prefix, started once and serving every program
+# until the server is ended: started under two programs at once, Wine now and then fails to start
+# one, which then ends at once with nothing said. A server that the build's own Wine calls left
+# lingering would refuse to be made persistent, so it is ended first.
+start_test_wine() { # LOG
+  (
+    export WINEPREFIX=$WINE_TEST_PREFIX
+    wineserver -k 2>/dev/null || true
+    wineserver -p
+    wine_step "$1" wine64 cmd /c exit
+  )
 }

@@ -6,11 +6,16 @@
 #   - that other prefix holds no source.txt and no notices, as a Qt from Qt's installer on
 #     Windows: the game still configures (with a warning), builds and packages, its Qt DLLs and
 #     plugins beside it.
-#   qt-prefix-check.sh QT_PREFIX
+#   qt-prefix-check.sh [QT_PREFIX]   the cached Qt for Windows of the current key by default
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/step.sh
 
+if (($# == 0)); then
+  source scripts/lib/cross-qt.sh
+  cross_qt_prefix
+  set -- "$CROSS_QT"
+fi
 old_prefix=$(realpath "$1")
 [[ -f $old_prefix/lib/cmake/Qt6/Qt6Config.cmake ]] || fail "$old_prefix holds no Qt 6"
 work=$(mktemp -d)

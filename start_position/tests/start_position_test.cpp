@@ -39,8 +39,8 @@ void PrintTo(const StartRefusal& refusal, std::ostream* out) {
 
 namespace {
 
+using misere::PlayerMode;
 using misere::RuleVariant;
-using misere::StartPlayer;
 using misere::StartPosition;
 using misere::StartReading;
 using misere::StartRefusal;
@@ -74,18 +74,18 @@ TEST_P(StartQuery, ReadsAsTheLinkSays) {
 const QueryCase kAcceptedQueries[] = {
     {"?heaps=4,2,3&set=2,5,6&game=subtraction&player=second",
      StartPosition{Heaps({4, 2, 3}), Set({2, 5, 6}), RuleVariant::MisereSubtraction,
-                   StartPlayer::Second}},
+                   PlayerMode::HumanSecond}},
     // What the window starts with when nothing is asked.
     {"", StartPosition{}},
     {"?", StartPosition{}},
     // Each name alone; the rest is left as the window has it.
     {"heaps=1", StartPosition{.Heaps = Heaps({1})}},
     {"game=nim", StartPosition{.Variant = RuleVariant::MisereNim}},
-    {"player=first", StartPosition{.Player = StartPlayer::First}},
-    {"player=both", StartPosition{.Player = StartPlayer::Both}},
+    {"player=first", StartPosition{.Player = PlayerMode::HumanFirst}},
+    {"player=both", StartPosition{.Player = PlayerMode::TwoPlayers}},
     // The limits SET accepts, and the names in any order.
     {"player=second&heaps=0,199,0",
-     StartPosition{.Heaps = Heaps({0, 199, 0}), .Player = StartPlayer::Second}},
+     StartPosition{.Heaps = Heaps({0, 199, 0}), .Player = PlayerMode::HumanSecond}},
     {"heaps=1,2,3,4,5,6,7", StartPosition{.Heaps = Heaps({1, 2, 3, 4, 5, 6, 7})}},
     {"set=15,1", StartPosition{.SubtractionSet = Set({1, 15})}},
     {"set=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15",
@@ -155,7 +155,7 @@ TEST_P(StartArguments, ReadAsTheCommandLineSays) {
 const ArgumentsCase kArgumentsCases[] = {
     {{"--heaps", "4,2,3", "--set", "2,5,6", "--game", "subtraction", "--player", "second"},
      StartPosition{Heaps({4, 2, 3}), Set({2, 5, 6}), RuleVariant::MisereSubtraction,
-                   StartPlayer::Second}},
+                   PlayerMode::HumanSecond}},
     {{}, StartPosition{}},
     {{"--heaps=4,2,3", "--game=nim"},
      StartPosition{.Heaps = Heaps({4, 2, 3}), .Variant = RuleVariant::MisereNim}},
