@@ -16,8 +16,9 @@ machine's load falls on both alike:
 At the end, the median of each moment for each site, and each site's shown frames, in order.
 
 With --kept, each run loads the site twice in a new browser context, the second time from the
-copy its service worker keeps, and prints both first paints and the second's share of the first:
-    /usr/bin/python3 scripts/web/first-paint-breakdown.py --kept build/web/site [RUNS]"""
+copy its service worker keeps, and prints both first paints and the second's share of the first;
+with MBIT, over a network of that speed with a delay of 40 ms, as a school's may be:
+    /usr/bin/python3 scripts/web/first-paint-breakdown.py --kept build/web/site [RUNS [MBIT]]"""
 import importlib.util
 import os
 import statistics
@@ -124,9 +125,10 @@ def print_medians(site, warm):
     print(f"  shown, in order: {shown}; within 1 s: {sum(t <= 1000 for t in shown)} of {len(warm)}")
 
 
-def kept_runs(site, runs):
+def kept_runs(site, runs, mbit=None):
     """Each run in a browser context of its own: a first load, with the browser's cache off,
-    then, once the service worker keeps the site, a second one from its copy."""
+    then, once the service worker keeps the site, a second one from its copy; with mbit, the
+    page's network has that speed and a delay of 40 ms."""
     server, base_url = serve(site)
     ratios = []
     try:
@@ -140,6 +142,10 @@ def kept_runs(site, runs):
                                                flatten=True)["sessionId"]
                 browser.send("Network.enable")
                 browser.send("Network.setCacheDisabled", cacheDisabled=True)
+                if mbit:
+                    browser.send("Network.emulateNetworkConditions", offline=False, latency=40,
+                                 downloadThroughput=mbit * 1e6 / 8,
+                                 uploadThroughput=mbit * 1e6 / 8)
                 first = bt.open_page(browser, base_url, 1)
                 kept = bt.wait_for_copy(browser, bt.copy_name(site))
                 second = bt.open_page(browser, base_url, 1)
@@ -159,7 +165,8 @@ def kept_runs(site, runs):
 
 def main():
     if sys.argv[1:2] == ["--kept"]:
-        return kept_runs(os.path.abspath(sys.argv[2]), int(sys.argv[3]) if len(sys.argv) > 3 else 5)
+        return kept_runs(os.path.abspath(sys.argv[2]), int(sys.argv[3]) if len(sys.argv) > 3 else 5,
+                         float(sys.argv[4]) if len(sys.argv) > 4 else None)
     sites = [os.path.abspath(sys.argv[1])] + [os.path.abspath(s) for s in sys.argv[3:4]]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     served = [serve(site) for site in sites]
