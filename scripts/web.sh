@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The game in a web browser: installs what is missing, builds Qt for WebAssembly when it is not
 # cached, builds the game (preset wasm), writes the site to build/web/site (the page, the module
-# and its JavaScript, with gzip and brotli copies of the large files), then plays it in headless
-# Chromium through the DevTools protocol at device pixel ratio 1 and 2, and once more in Chromium
-# with its accessibility on while Orca listens.
+# and its JavaScript, with gzip and brotli copies of the large files, the icons, the manifest and
+# the service worker: scripts/web/make-site.sh), then plays it in headless Chromium through the
+# DevTools protocol at device pixel ratio 1 and 2, by taps on a phone and a tablet, with the mouse
+# in a short laptop tab, and offline, and once more in Chromium with its accessibility on while
+# Orca listens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

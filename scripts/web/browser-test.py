@@ -6,8 +6,11 @@
 Serves SITE_DIR on 127.0.0.1 (with the compressed copies, to a browser that accepts them), opens
 the page at device pixel ratio 1 and then 2, and drives the game with real mouse and key events:
 the first paint, SET and PLAY with the board's pixels checked, a take and the computer's reply,
-the error box for text that is not a number, whole games to their end boxes, and play on the board
-from the keyboard; then a link with a position, and one with a fault. A box's words are read where
+the error box for text that is not a number, whole games to their end boxes, play on the board
+from the keyboard and the Menu key; then a link with a position, and one with a fault; the window
+at 850 x 500 against a larger viewport's; a phone and a tablet played by taps in both orientations
+and a short laptop tab with the mouse (devices.py), with screenshots in device-shots beside
+SITE_DIR; and the site kept offline by its service worker, and replaced by a new build. A box's words are read where
 the page writes them, the browser's console. Every check says what it expected and what it saw;
 the exit status is 1 if any failed. With a second argument, saves the window after a few moves at
 ratio 1, for the README.
