@@ -369,12 +369,13 @@ def position_by_link(browser, base_url):
 
 
 def devices(browser, base_url, shots):
-    """A phone and a tablet played by taps, each in both orientations, and a short laptop tab
-    played with the mouse; screenshots of each in shots."""
+    """A phone and a tablet played by taps, each in both orientations, a small phone held both
+    ways, and a short laptop tab played with the mouse; screenshots of each in shots."""
     os.makedirs(shots, exist_ok=True)
     played = Devices(browser, base_url, failures, open_page, shots)
     in_new_tab(browser, lambda: played.play("phone", (390, 844), 3))
     in_new_tab(browser, lambda: played.play("tablet", (768, 1024), 2))
+    in_new_tab(browser, lambda: played.fits("small phone", (360, 640), 2))
     in_new_tab(browser, lambda: played.laptop_tab("laptop tab", (853, 400), 1))
 
 

@@ -289,6 +289,21 @@ class Devices:
         self.told(page, f"{name} turned: a tap on SET", "盤面 1 1")
         self.save(page, name + "-turned")
 
+    def fits(self, name, size, ratio):
+        """The window and the menu button fit, held both ways; a tap on SET lands."""
+        self.failures.context = name
+        print(f"\n== {name}, {size[0]} x {size[1]}")
+        page = self.open(name, size, ratio)
+        if not page:
+            return
+        page.click(SET_BUTTON)
+        self.told(page, f"{name}: a tap on SET", "盤面 22 6 14 5 17")
+        turned = (size[1], size[0])
+        page.tools.send("Emulation.setDeviceMetricsOverride", width=turned[0], height=turned[1],
+                        deviceScaleFactor=page.ratio, mobile=True)
+        page.tools.pump(1.0)
+        self.fitted(page, f"{name} turned", turned)
+
     def laptop_tab(self, name, size, ratio):
         """A short tab played with the mouse: a click on SET, and the error box closed by a click
         on its OK button, which Qt's web platform places in the page's pixels."""
