@@ -12,7 +12,8 @@ HeapValues ValuesOfHeaps(const GameState& state, RuleVariant variant) {
   if (!RequireWellFormed(state)) return values;
   GameState tabled = state;
   const auto heaps = std::span(state.Heaps).first(static_cast<std::size_t>(state.HeapCount));
-  BuildGrundyTableUpTo(tabled, variant, heaps.empty() ? 0 : std::ranges::max(heaps));
+  BuildGrundyTableUpTo(tabled, variant,
+                       heaps.empty() ? 0 : *std::max_element(heaps.begin(), heaps.end()));
   values.HeapCount = state.HeapCount;
   values.MisereRule = true;
   for (std::int32_t i = 0; i < state.HeapCount; ++i) {

@@ -59,12 +59,12 @@ bool Harder(const PracticeMeasure& a, const PracticeMeasure& b) {
 bool ThoughtPossible(GameState rules, RuleVariant variant, std::int32_t largest) {
   BuildGrundyTableUpTo(rules, variant, largest);
   const auto values = std::span(rules.GrundyTable).first(static_cast<std::size_t>(largest) + 1);
-  return std::ranges::any_of(values, [](std::int32_t value) { return value > 1; });
+  return std::any_of(values.begin(), values.end(), [](std::int32_t value) { return value > 1; });
 }
 
 bool HasMember(const GameState& rules) {
-  return std::ranges::any_of(rules.SubtractionSet.begin() + 1, rules.SubtractionSet.end(),
-                             [](bool member) { return member; });
+  return std::any_of(rules.SubtractionSet.begin() + 1, rules.SubtractionSet.end(),
+                     [](bool member) { return member; });
 }
 
 }  // namespace
@@ -81,10 +81,11 @@ GameState PracticeState(const GameState& rules, const PracticePosition& position
 PracticeMeasure MeasureOf(const GameState& state, RuleVariant variant) {
   PracticeMeasure measure;
   for (const auto& heap : ValuesOfTakes(state, variant)) {
-    const auto legal =
-        std::ranges::count_if(heap, [](TakeValue v) { return v != TakeValue::NotLegal; });
+    const auto legal = std::count_if(heap.begin(), heap.end(),
+                                     [](TakeValue v) { return v != TakeValue::NotLegal; });
     measure.LegalMoves += static_cast<std::int32_t>(legal);
-    measure.WinningMoves += static_cast<std::int32_t>(std::ranges::count(heap, TakeValue::Winning));
+    measure.WinningMoves +=
+        static_cast<std::int32_t>(std::count(heap.begin(), heap.end(), TakeValue::Winning));
     if (legal > 0) ++measure.HeapsWithMoves;
   }
   const HeapValues values = ValuesOfHeaps(state, variant);

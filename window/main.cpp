@@ -2,6 +2,8 @@
 #include "asked_position.h"
 #include "main_form.h"
 #include "page_reader.h"
+#include "page_scale.h"
+#include "page_touch.h"
 #include "terminal.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +17,8 @@ int main(int argc, char* argv[]) {
     UseAskedLanguage(asked);
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1);
+    FitWindowToPage(*Form1);
+    StartPageTouch(*Form1);
     StartAsAsked(*Form1, asked);
     Application.Run();
   } catch (const Exception& E) {

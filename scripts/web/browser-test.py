@@ -6,8 +6,11 @@
 Serves SITE_DIR on 127.0.0.1 (with the compressed copies, to a browser that accepts them), opens
 the page at device pixel ratio 1 and then 2, and drives the game with real mouse and key events:
 the first paint, SET and PLAY with the board's pixels checked, a take and the computer's reply,
-the error box for text that is not a number, whole games to their end boxes, and play on the board
-from the keyboard; then a link with a position, and one with a fault. A box's words are read where
+the error box for text that is not a number, whole games to their end boxes, play on the board
+from the keyboard and the Menu key; then a link with a position, and one with a fault; the window
+at 850 x 500 against a larger viewport's; a phone and a tablet played by taps in both orientations
+and a short laptop tab with the mouse (devices.py), with screenshots in device-shots beside
+SITE_DIR; and the site kept offline by its service worker, and replaced by a new build. A box's words are read where
 the page writes them, the browser's console. Every check says what it expected and what it saw;
 the exit status is 1 if any failed. With a second argument, saves the window after a few moves at
 ratio 1, for the README.
@@ -18,15 +21,23 @@ server in site_server.py and the window's click points in window_points.py.
 
 import base64
 import os
+import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 
+from PIL import ImageChops
+
+from devices import Devices
 from devtools import STARTUP_TIMEOUT, Chromium, DevTools
 from page import WHITE, YELLOW, Page
 from site_server import PrecompressedHandler, UntypedModuleHandler, serve
 from window_points import (CLIENT, HUMAN_FIRST, HUMAN_SECOND, NIM, PLAY_BUTTON, SET_BUTTON,
                            TWO_PLAYERS, token_centre)
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 # Qt's screen, the page's box for it, holds the client area alone: Qt's WebAssembly platform
 # shows the main window without a frame, at the screen's top left.
 SCREEN = CLIENT
@@ -58,11 +69,13 @@ def wait_for_first_paint(page, started, board_set=False):
     while time.monotonic() < deadline:
         rect = page.tools.evaluate(
             "(() => { const w = document.getElementById('window'); if (!w) return null;"
-            " const r = w.getBoundingClientRect(); return [r.left, r.top, w.className]; })()")
+            " const r = w.getBoundingClientRect(); return [r.left, r.top, w.className, r.width];"
+            " })()")
         if not rect:
             page.tools.pump(0.02)
             continue
         page.screen = (rect[0], rect[1])
+        page.scale = rect[3] / CLIENT[0]
         page.origin = (rect[0] + CLIENT_ON_SCREEN[0], rect[1] + CLIENT_ON_SCREEN[1])
         if rect[2] != "waiting":
             strip = page.grab(0, 20, CLIENT[0], 1)
@@ -74,15 +87,16 @@ def wait_for_first_paint(page, started, board_set=False):
     return None
 
 
-def open_page(browser, base_url, ratio, query="", board_set=False):
-    """The page at the given ratio, with the query for a link, once the window shows; None when
-    it never does."""
-    page = Page(browser, ratio, failures)
+def open_page(browser, base_url, ratio, query="", board_set=False, size=VIEWPORT, mobile=False,
+              page_class=Page):
+    """The page at the given ratio in a viewport of size, with the query for a link, once the
+    window shows; None when it never does."""
+    page = page_class(browser, ratio, failures)
     browser.console.clear()
     browser.send("Runtime.enable")
     browser.send("Page.enable")
-    browser.send("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0], height=VIEWPORT[1],
-                 deviceScaleFactor=ratio, mobile=False)
+    browser.send("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+                 deviceScaleFactor=ratio, mobile=mobile)
     started = time.monotonic()
     browser.send("Page.navigate", url=base_url + "index.html" + query)
     page.first_paint = wait_for_first_paint(page, started, board_set)
@@ -259,6 +273,20 @@ def game_from_the_keyboard(page):
     heard(page, "the end box", told="Congraturation!! 後手 win!!")
 
 
+def menu_key(page):
+    """The Menu key opens the window's context menu, as Shift+F10 does, and Escape closes it."""
+    page.click(SET_BUTTON)
+    before = page.grab(0, 0, CLIENT[0], CLIENT[1]).image
+    page.key("ContextMenu")
+    opened = ImageChops.difference(before, page.grab(0, 0, CLIENT[0], CLIENT[1]).image).getbbox()
+    failures.check(bool(opened) and opened[3] - opened[1] > 100 * page.ratio,
+                   "the Menu key opens the context menu", "a menu's rectangle over the window",
+                   opened)
+    page.key("Escape")
+    closed = ImageChops.difference(before, page.grab(0, 0, CLIENT[0], CLIENT[1]).image).getbbox()
+    failures.check(closed is None, "Escape closes the menu", "the window as before", closed)
+
+
 def in_new_tab(browser, steps):
     """Runs steps(), then checks that the page threw nothing, in a tab of its own."""
     target = browser.send("Target.createTarget", url="about:blank")["targetId"]
@@ -286,6 +314,7 @@ def play(browser, base_url, ratio, screenshot_path):
             error_box(page)
             game_against_the_computer(page)
             game_from_the_keyboard(page)
+            menu_key(page)
         return page.first_paint if page else None
 
     return in_new_tab(browser, steps)
@@ -339,6 +368,143 @@ def position_by_link(browser, base_url):
     in_new_tab(browser, in_english)
 
 
+def devices(browser, base_url, shots):
+    """A phone and a tablet played by taps, each in both orientations, a small phone held both
+    ways, and a short laptop tab played with the mouse; screenshots of each in shots."""
+    os.makedirs(shots, exist_ok=True)
+    played = Devices(browser, base_url, failures, open_page, shots)
+    in_new_tab(browser, lambda: played.play("phone", (390, 844), 3))
+    in_new_tab(browser, lambda: played.play("tablet", (768, 1024), 2))
+    in_new_tab(browser, lambda: played.fits("small phone", (360, 640), 2))
+    in_new_tab(browser, lambda: played.laptop_tab("laptop tab", (853, 400), 1))
+
+
+def as_today(browser, base_url):
+    """Where the viewport just holds the window, the page shows it as in a larger one, pixel
+    for pixel."""
+    failures.context = "850 x 500"
+    print("\n== A viewport of 850 x 500")
+
+    def window_pixels(size):
+        page = open_page(browser, base_url, 1, size=size)
+        if not page:
+            return None
+        page.click(SET_BUTTON)
+        return page.grab(0, 0, CLIENT[0], CLIENT[1]).image
+
+    larger = in_new_tab(browser, lambda: window_pixels(VIEWPORT))
+    just = in_new_tab(browser, lambda: window_pixels(CLIENT))
+    same = larger is not None and just is not None and larger.size == just.size and \
+        ImageChops.difference(larger, just).getbbox() is None
+    failures.check(same, "the window pixel for pixel as in a larger viewport", "no pixel differs",
+                   just and larger and ImageChops.difference(larger, just).getbbox())
+
+
+def evaluate_async(browser, expression):
+    """The value of a JavaScript expression in the page, once its promise has settled."""
+    return browser.send("Runtime.evaluate", expression=expression, awaitPromise=True,
+                        returnByValue=True)["result"].get("value")
+
+
+# The names of the page's kept copies, once its service worker controls the page and the copy
+# holds every file the worker keeps.
+KEPT_COPY = """(async () => {
+  if (!navigator.serviceWorker.controller) return null;
+  const names = await caches.keys();
+  const counts = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
+  return names.map((n, i) => n + " " + counts[i]);
+})()"""
+# The bytes the kept copy holds.
+KEPT_BYTES = """(async () => {
+  let total = 0;
+  for (const name of await caches.keys()) {
+    const copy = await caches.open(name);
+    for (const request of await copy.keys()) total += (await (await copy.match(request)).blob()).size;
+  }
+  return total;
+})()"""
+
+
+def wait_for_copy(browser, named):
+    """Waits until the page's only kept copy is the one named (the site's worker's); returns the
+    copies seen last."""
+    deadline, seen = time.monotonic() + 30, None
+    while time.monotonic() < deadline:
+        seen = evaluate_async(browser, KEPT_COPY)
+        if seen and len(seen) == 1 and seen[0].startswith(named + " "):
+            return seen
+        browser.pump(0.2)
+    return seen
+
+
+def copy_name(site):
+    with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as worker:
+        return re.search(r'const KEPT = "([^"]+)"', worker.read()).group(1)
+
+
+def offline(browser, site):
+    """Build A is loaded and kept; build B replaces it on the server, is loaded and replaces the
+    kept copy; with the server gone, a reload opens B, and the game plays."""
+    failures.context = "offline"
+    print("\n== Offline, and a new build")
+    work = tempfile.mkdtemp(prefix="misere-site-")
+    served = os.path.join(work, "site")
+    shutil.copytree(site, served)
+    server, base_url = serve(served)
+    marker = "<!-- build B -->"
+
+    def steps():
+        nonlocal server
+        page = open_page(browser, base_url, 1)
+        if not page:
+            return
+        a = copy_name(served)
+        seen = wait_for_copy(browser, a)
+        failures.check(seen and seen[0].startswith(a), "build A is kept", a, seen)
+        kept = evaluate_async(browser, KEPT_BYTES)
+        print(f"  the service worker keeps {kept / 1e6:.2f} MB")
+        with open(os.path.join(served, "index.html"), encoding="utf-8") as page_file:
+            text = page_file.read()
+        with open(os.path.join(served, "index.html"), "w", encoding="utf-8") as page_file:
+            page_file.write(text.replace("<head>", "<head>" + marker, 1))
+        subprocess.run(["/usr/bin/python3", os.path.join(HERE, "write-service-worker.py"),
+                        served], check=True)
+        b = copy_name(served)
+        failures.check(a != b, "build B's copy has another name", f"not {a}", b)
+        page = open_page(browser, base_url, 1)
+        seen = page and wait_for_copy(browser, b)
+        failures.check(bool(seen) and seen[0].startswith(b), "build B replaces the kept copy",
+                       [b], seen)
+        server.shutdown()
+        server = None
+        page = open_page(browser, base_url, 1)
+        if not page:
+            return
+        shows_b = browser.evaluate(f"document.documentElement.innerHTML.includes({marker!r})")
+        failures.check(shows_b is True, "offline, a reload opens build B", marker, shows_b)
+        page.click(SET_BUTTON)
+        heard(page, "SET offline", told="盤面 22 6 14 5 17")
+
+    def from_a_file():
+        """A page opened as a file may have no worker: it says what it says without one."""
+        browser.console.clear()
+        browser.send("Runtime.enable")
+        browser.send("Page.navigate", url="file://" + os.path.join(site, "index.html"))
+        browser.pump(2)
+        worker = browser.evaluate("'serviceWorker' in navigator && !!navigator.serviceWorker"
+                                  ".controller")
+        failures.check(worker is False, "a page opened as a file runs without a worker",
+                       "no worker", worker)
+
+    try:
+        in_new_tab(browser, steps)
+        in_new_tab(browser, from_a_file)
+    finally:
+        if server:
+            server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def module_of_no_type(browser, site):
     """From a server that sends the module without WebAssembly's type, the page starts the game
     all the same."""
@@ -390,6 +556,9 @@ def main():
             browser = DevTools(chromium.url)
             paints = [play(browser, base_url, ratio, screenshot_path) for ratio in (1, 2)]
             position_by_link(browser, base_url)
+            as_today(browser, base_url)
+            devices(browser, base_url, os.path.join(os.path.dirname(site), "device-shots"))
+            offline(browser, site)
             module_of_no_type(browser, site)
         without_webgl(base_url)
         failures.context = "site"

@@ -13,7 +13,12 @@ milliseconds from the navigation's start, on the page's own clock.
 With a second site, each run opens both in turn, in the same browser, so that a change in the
 machine's load falls on both alike:
     /usr/bin/python3 scripts/web/first-paint-breakdown.py build/web/site 11 OTHER_SITE
-At the end, the median of each moment for each site, and each site's shown frames, in order."""
+At the end, the median of each moment for each site, and each site's shown frames, in order.
+
+With --kept, each run loads the site twice in a new browser context, the second time from the
+copy its service worker keeps, and prints both first paints and the second's share of the first;
+with MBIT, over a network of that speed with a delay of 40 ms, as a school's may be:
+    /usr/bin/python3 scripts/web/first-paint-breakdown.py --kept build/web/site [RUNS [MBIT]]"""
 import importlib.util
 import os
 import statistics
@@ -83,6 +88,8 @@ def one_run(browser, base_url):
     browser.session = browser.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
     browser.send("Network.enable")
     browser.send("Network.setCacheDisabled", cacheDisabled=True)
+    # Every load is a first one: the copy a service worker keeps from an earlier run is not used.
+    browser.send("Network.setBypassServiceWorker", bypass=True)
     browser.send("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
     page = bt.open_page(browser, base_url, 1)
     paint_ms = browser.evaluate("performance.now()")
@@ -118,7 +125,48 @@ def print_medians(site, warm):
     print(f"  shown, in order: {shown}; within 1 s: {sum(t <= 1000 for t in shown)} of {len(warm)}")
 
 
+def kept_runs(site, runs, mbit=None):
+    """Each run in a browser context of its own: a first load, with the browser's cache off,
+    then, once the service worker keeps the site, a second one from its copy; with mbit, the
+    page's network has that speed and a delay of 40 ms."""
+    server, base_url = serve(site)
+    ratios = []
+    try:
+        with Chromium(bt.VIEWPORT) as chromium:
+            browser = DevTools(chromium.url)
+            for run in range(runs):
+                context = browser.send("Target.createBrowserContext")["browserContextId"]
+                target = browser.send("Target.createTarget", url="about:blank",
+                                      browserContextId=context)["targetId"]
+                browser.session = browser.send("Target.attachToTarget", targetId=target,
+                                               flatten=True)["sessionId"]
+                browser.send("Network.enable")
+                browser.send("Network.setCacheDisabled", cacheDisabled=True)
+                if mbit:
+                    browser.send("Network.emulateNetworkConditions", offline=False, latency=40,
+                                 downloadThroughput=mbit * 1e6 / 8,
+                                 uploadThroughput=mbit * 1e6 / 8)
+                first = bt.open_page(browser, base_url, 1)
+                kept = bt.wait_for_copy(browser, bt.copy_name(site))
+                second = bt.open_page(browser, base_url, 1)
+                browser.session = None
+                browser.send("Target.closeTarget", targetId=target)
+                browser.send("Target.disposeBrowserContext", browserContextId=context)
+                if first and second and kept:
+                    ratios.append(second.first_paint / first.first_paint)
+                    print(f"run {run + 1}: first load {first.first_paint:.2f} s, second load "
+                          f"from the kept copy {second.first_paint:.2f} s "
+                          f"({ratios[-1]:.2f} of the first)")
+    finally:
+        server.shutdown()
+    if ratios:
+        print(f"median: the second load takes {statistics.median(ratios):.2f} of the first's time")
+
+
 def main():
+    if sys.argv[1:2] == ["--kept"]:
+        return kept_runs(os.path.abspath(sys.argv[2]), int(sys.argv[3]) if len(sys.argv) > 3 else 5,
+                         float(sys.argv[4]) if len(sys.argv) > 4 else None)
     sites = [os.path.abspath(sys.argv[1])] + [os.path.abspath(s) for s in sys.argv[3:4]]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     served = [serve(site) for site in sites]

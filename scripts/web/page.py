@@ -29,28 +29,34 @@ class Region:
 class Page:
     KEYS = {"Enter": ("Enter", 13, "\r"), "Tab": ("Tab", 9, None), "Home": ("Home", 36, None),
             "End": ("End", 35, None), "Down": ("ArrowDown", 40, None),
-            "Backspace": ("Backspace", 8, None)}
+            "Backspace": ("Backspace", 8, None), "Escape": ("Escape", 27, None),
+            "ContextMenu": ("ContextMenu", 93, None)}
 
     def __init__(self, tools, ratio, failures):
         self.tools, self.ratio, self.failures = tools, ratio, failures
         self.origin = (0, 0)
         self.screen = (0, 0)
+        # The window's page pixels for each of its own, where the page scales it to the room.
+        self.scale = 1
         self.seen_boxes = 0
 
     def grab(self, left, top, width, height):
         """The screen's pixels of a rectangle of the window, at the screen's resolution."""
-        clip = dict(x=self.origin[0] + left, y=self.origin[1] + top, width=width, height=height,
-                    scale=1)
+        clip = dict(x=self.origin[0] + left * self.scale, y=self.origin[1] + top * self.scale,
+                    width=max(width * self.scale, 1), height=max(height * self.scale, 1), scale=1)
         data = self.tools.send("Page.captureScreenshot", format="png", clip=clip)["data"]
         image = Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
-        return Region(image, left, top, self.ratio)
+        return Region(image, left, top, self.ratio * self.scale)
 
     def at(self, x, y):
         """The colour of the window's pixel (x, y)."""
         return self.grab(x, y, 1, 1).at(x, y)
 
+    def on_page(self, point):
+        return (self.origin[0] + point[0] * self.scale, self.origin[1] + point[1] * self.scale)
+
     def click(self, point):
-        x, y = self.origin[0] + point[0], self.origin[1] + point[1]
+        x, y = self.on_page(point)
         self.tools.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for kind in ("mousePressed", "mouseReleased"):
             self.tools.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
