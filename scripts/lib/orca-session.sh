@@ -29,14 +29,14 @@ EOF
   script -qfec "orca --debug-file=/dev/tty" "$dir/orca.log" </dev/null >/dev/null 2>&1 &
   ORCA_SESSION_PIDS+=($!)
   # Orca is ready once its event loop runs: Orca 43 logs "Starting registry" then, Orca 48
-  # "Starting Atspi main event loop".
+  # "Starting Atspi main event loop". On a loaded machine its start has taken over 20 s.
   local waited
-  for waited in $(seq 200); do
+  for waited in $(seq 600); do
     grep -q -E "ORCA: Starting (registry|Atspi main event loop)" "$dir/orca.log" \
       2>/dev/null && return 0
     sleep 0.1
   done
-  echo "Orca did not start within 20 s; the end of its log:" >&2
+  echo "Orca did not start within 60 s; the end of its log:" >&2
   tail -20 "$dir/orca.log" >&2
   return 1
 }
