@@ -3,6 +3,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "page_touch.h"
 #include "test_classes.h"
@@ -68,10 +69,10 @@ class TouchAidsTest : public QObject {
     QFETCH(int, menus);
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QTest::touchEvent(&w.window, touch_).press(0, at);
-    if (!movedBy.isNull()) QTest::touchEvent(&w.window, touch_).move(0, at + movedBy);
+    QTest::touchEvent(&w.window, touch_.get()).press(0, at);
+    if (!movedBy.isNull()) QTest::touchEvent(&w.window, touch_.get()).move(0, at + movedBy);
     QTest::qWait(heldMs);
-    QTest::touchEvent(&w.window, touch_).release(0, at + movedBy);
+    QTest::touchEvent(&w.window, touch_.get()).release(0, at + movedBy);
     QTest::qWait(50);
     QCOMPARE(w.panel.menus, menus);
     if (menus) QCOMPARE(w.panel.reason, QContextMenuEvent::Mouse);
@@ -92,8 +93,8 @@ class TouchAidsTest : public QObject {
     QTest::mouseClick(&w.edit, Qt::LeftButton, {}, QPoint(5, 15));
     QTest::qWait(50);
     QCOMPARE(w.edit.selectedText(), QString());
-    QTest::touchEvent(&w.window, touch_).press(0, QPoint(15, 135));
-    QTest::touchEvent(&w.window, touch_).release(0, QPoint(15, 135));
+    QTest::touchEvent(&w.window, touch_.get()).press(0, QPoint(15, 135));
+    QTest::touchEvent(&w.window, touch_.get()).release(0, QPoint(15, 135));
     QTest::qWait(50);
     // What is typed next replaces the number.
     QCOMPARE(w.edit.selectedText(), QStringLiteral("22"));
@@ -111,7 +112,8 @@ class TouchAidsTest : public QObject {
 
  private:
   TouchAids aids_{nullptr};
-  QPointingDevice* touch_ = QTest::createTouchDevice();
+  // Registered with the window system, which does not own it.
+  std::unique_ptr<QPointingDevice> touch_{QTest::createTouchDevice()};
 };
 
 REGISTER_TEST_CLASS(TouchAidsTest);
