@@ -229,5 +229,29 @@
         <comment>the mover told</comment>
         <translation>The second player</translation>
     </message>
+    <message>
+        <source>山のグランディ数を表示</source>
+        <translation>Show each heap's Grundy value</translation>
+    </message>
+    <message>
+        <source>山のグランディ数を表示します</source>
+        <translation>Each heap's Grundy value is shown</translation>
+    </message>
+    <message>
+        <source>山のグランディ数を隠しました</source>
+        <translation>The heaps' Grundy values are hidden</translation>
+    </message>
+    <message>
+        <source>ニム和 %1 = %2</source>
+        <translation>Nim-sum %1 = %2</translation>
+    </message>
+    <message>
+        <source>値はすべて1以下なので、1の数が偶数なら手番の勝ち (ミゼールの規則)</source>
+        <translation>No value exceeds 1, so the player to move wins when the number of 1s is even (the misère rule)</translation>
+    </message>
+    <message>
+        <source>グランディ数 %1</source>
+        <translation>Grundy value %1</translation>
+    </message>
 </context>
 </TS>

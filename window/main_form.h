@@ -9,6 +9,7 @@
 #include "controls.h"
 #include "form.h"
 #include "game_state.h"
+#include "heap_values.h"
 #include "match.h"
 #include "popup_menu.h"
 #include "set_up.h"
@@ -90,6 +91,8 @@ class TForm1 : public TForm {
   // Tells where the Grundy sequence of the set in play repeats.
   void PeriodClick();
   void LevelClick(misere::ComputerLevel level);
+  // Shows or hides each heap's Grundy value, and tells their nim-sum.
+  void HeapValuesClick();
 
   // CheckBox1..CheckBox15 by k = 1..15, and Edit2..Edit8 by heap = 0..6.
   TCheckBox* CheckBox(int k) const;
@@ -134,6 +137,12 @@ class TForm1 : public TForm {
   QString TakeValueTold(Token at) const;
   QString PeriodTold() const;
 
+  // The aids that explain a position: each heap's value, and practice rounds.
+  void PlaceLearningItems();
+  QString CursorNote(Token at) const;
+  QString HeapValueTold(Token at) const;
+  QString NimSumTold() const;
+
   // The board's token that the keyboard points at; the frame that marks it; what screen readers
   // meet of the board, where Qt's accessibility finds it among the window's children; and the
   // play from the keyboard that moves the cursor and takes. The window owns the three as its
@@ -148,4 +157,8 @@ class TForm1 : public TForm {
   QAction* redoItem_ = nullptr;
   QAction* valuesItem_ = nullptr;
   QAction* periodItem_ = nullptr;
+  QAction* heapValuesItem_ = nullptr;
+  bool heapValuesShown_ = false;
+  // What the board draws while the heaps' values are shown.
+  misere::HeapValues heapValues_{};
 };

@@ -52,5 +52,9 @@ BoardMarks TForm1::Marks() {
     marks.HintText = HintTold(*hint);
   }
   if (match_.ValuesShown()) marks.Values = &match_.TakeValues(variant);
+  if (heapValuesShown_) {
+    heapValues_ = misere::ValuesOfHeaps(Game, variant);
+    marks.HeapValues = &heapValues_;
+  }
   return marks;
 }

@@ -78,6 +78,7 @@ void TForm1::PlacePopupMenu() {
                                          [this, value = level.Value] { LevelClick(value); });
     item->setChecked(level.Value == match_.Level());
   }
+  PlaceLearningItems();
   PopupMenu1->OnPopup = [this] { periodItem_->setText(PeriodTold()); };
   ShowHistoryItems();
 
@@ -87,7 +88,7 @@ void TForm1::PlacePopupMenu() {
   // Letters are the board's alone: every other control takes them as its own.
   keyboard_->AddKey(Qt::Key_H, [this] { HintClick(); });
   keyboard_->AddKey(Qt::Key_V, [this] { ValuesClick(); });
-  reader_->SetCursorNote([this](Token at) { return TakeValueTold(at); });
+  reader_->SetCursorNote([this](Token at) { return CursorNote(at); });
 }
 
 void TForm1::UndoClick() {

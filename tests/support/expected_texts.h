@@ -101,3 +101,17 @@ inline const QString kBestLevel = QStringLiteral("コンピュータ: 最善 (�
 inline const QString kSometimesErrsLevel =
     QStringLiteral("コンピュータ: ときどき誤る (3回に1回でたらめ)");
 inline const QString kRandomLevel = QStringLiteral("コンピュータ: でたらめ");
+
+// The heaps' Grundy values: shown beside the rows, told as their nim-sum worked out by hand, and
+// said after the cursor's place; the misère rule named once no value exceeds 1.
+inline const QString kShowHeapValuesItem = QStringLiteral("山のグランディ数を表示");
+inline const QString kHeapValuesShownTold = QStringLiteral("山のグランディ数を表示します");
+inline const QString kHeapValuesHiddenTold = QStringLiteral("山のグランディ数を隠しました");
+inline QString NimSumTold(const QString& terms, int sum) {
+  return QStringLiteral("ニム和 %1 = %2").arg(terms).arg(sum);
+}
+inline const QString kMisereRuleTold =
+    QStringLiteral("値はすべて1以下なので、1の数が偶数なら手番の勝ち (ミゼールの規則)");
+inline QString HeapValueTold(int value) {
+  return QStringLiteral("グランディ数 %1").arg(value);
+}
