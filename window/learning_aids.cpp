@@ -27,6 +27,7 @@ void TForm1::PlaceLearningItems() {
   heapValuesItem_ = PopupMenu1->AddCheckable(Text(kShowHeapValues), {QKeySequence(Qt::Key_G)},
                                              [this] { HeapValuesClick(); });
   keyboard_->AddKey(Qt::Key_G, [this] { HeapValuesClick(); });
+  PlacePracticeItem();
 }
 
 void TForm1::HeapValuesClick() {

@@ -94,12 +94,14 @@ void TForm1::PlacePopupMenu() {
 void TForm1::UndoClick() {
   const auto step = match_.Undo();
   if (!step) return Announce({Text(kNothingToUndo)});
+  gameLog_.Undone(step->Moves.size());
   TellStep(*step, Text(kUndone));
 }
 
 void TForm1::RedoClick() {
   const auto step = match_.Redo();
   if (!step) return Announce({Text(kNothingToRedo)});
+  gameLog_.Made(step->Moves);
   TellStep(*step, Text(kRedone));
 }
 
