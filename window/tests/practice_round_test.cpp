@@ -113,9 +113,10 @@ TEST(GameLog, GivesThePositionsBeforeMistakesOfTheGamesUnderTheSameRules) {
   GameLog log;
   log.Start(Start(nim, {1, 2, 4}), nim.variant, misere::Movers::First);
   log.Made({{Mover::You, 0, 1}, {Mover::Computer, 2, 1}});
-  // Under another set the game's mistakes are no practice for these rules.
-  log.Start(Start(kRoundRules[1], {1, 2, 4}), kRoundRules[1].variant, misere::Movers::First);
-  log.Made({{Mover::You, 1, 2}});
+  // Under another set the game's mistakes are no practice for these rules; under Nim taking 2
+  // from 2 3 would be one.
+  log.Start(Start(kRoundRules[1], {2, 3}), kRoundRules[1].variant, misere::Movers::First);
+  log.Made({{Mover::You, 0, 2}});
   log.Start(Start(nim, {3, 5, 7}), nim.variant, misere::Movers::Both);
   log.Made({{Mover::FirstPlayer, 2, 7}});
   const GameState rules = misere::testing::RulesState(nim);
