@@ -4,12 +4,13 @@
 
 void GameLog::Start(const misere::GameState& start, misere::RuleVariant variant,
                     misere::Movers movers) {
-  games_.push_back({start, variant, movers, {}, start.Heaps});
+  games_.push_back({start, variant, movers, {}, start.Heaps, std::nullopt});
 }
 
 void GameLog::Made(const std::vector<MoveMade>& moves) {
   if (games_.empty()) return;
   Game& game = games_.back();
+  game.Mistakes.reset();
   for (const MoveMade& made : moves) {
     auto& heap = game.Heaps.at(static_cast<std::size_t>(made.Heap));
     heap -= made.Taken;
@@ -20,6 +21,7 @@ void GameLog::Made(const std::vector<MoveMade>& moves) {
 void GameLog::Undone(std::size_t count) {
   if (games_.empty()) return;
   Game& game = games_.back();
+  game.Mistakes.reset();
   count = std::min(count, game.Moves.size());
   game.Moves.resize(game.Moves.size() - count);
   game.Heaps = game.Start.Heaps;
@@ -36,8 +38,10 @@ std::vector<misere::PracticePosition> GameLog::Mistakes(const misere::GameState&
         game.Variant == variant && (variant == misere::RuleVariant::MisereNim ||
                                     game.Start.SubtractionSet == rules.SubtractionSet);
     if (!sameRules) continue;
-    for (const auto& position :
-         misere::PracticeFromMistakes(game.Start, variant, game.Moves, game.Movers)) {
+    if (!game.Mistakes) {
+      game.Mistakes = misere::PracticeFromMistakes(game.Start, variant, game.Moves, game.Movers);
+    }
+    for (const auto& position : *game.Mistakes) {
       if (std::ranges::find(found, position) == found.end()) found.push_back(position);
     }
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game_state.h"
@@ -33,6 +34,9 @@ class GameLog {
     misere::Movers Movers;
     std::vector<misere::Move> Moves;
     std::array<std::int32_t, misere::kMaxHeaps> Heaps;
+    // Its mistakes under its own rules, once asked for, until it changes: reviewing a long game
+    // takes many times what a repaint does.
+    mutable std::optional<std::vector<misere::PracticePosition>> Mistakes;
   };
   std::vector<Game> games_;
 };

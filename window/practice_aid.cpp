@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <random>
+#include <tuple>
+#include <utility>
 
 #include "board_keyboard.h"
 #include "game_identity.h"
@@ -102,7 +104,13 @@ void TForm1::AskPractice(QStringList told) {
   const auto sizeOf = [&position](int heap) {
     return std::optional<std::int64_t>(position.Heaps.at(static_cast<std::size_t>(heap)));
   };
+  // PLAY shows the board and the value at once: what SET would show of them first would cost a
+  // board for nothing.
+  auto shown = std::tuple{std::exchange(match_.OnPreview, nullptr),
+                          std::exchange(match_.OnBoardChanged, nullptr),
+                          std::exchange(match_.OnValueChanged, nullptr)};
   match_.Set(position.HeapCount, sizeOf, rules.SubtractionSet, practice_->Variant());
+  std::tie(match_.OnPreview, match_.OnBoardChanged, match_.OnValueChanged) = std::move(shown);
   match_.Play(rules.SubtractionSet, practice_->Variant(), PlayerMode::TwoPlayers);
   ShowPracticeScore();
   const QString board = BoardTold(Game);
