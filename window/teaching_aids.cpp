@@ -147,7 +147,7 @@ void TForm1::ShowHistoryItems() {
 }
 
 QString TForm1::TakeValueTold(Token at) const {
-  if (!match_.ValuesShown()) return QString();
+  if (!match_.ValuesShown() || practice_) return QString();
   switch (misere::ValueOfTake(Game, Variant(), {at.Heap, at.Index})) {
     case misere::TakeValue::Winning:
       return Text(kWinningTake);

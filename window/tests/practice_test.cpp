@@ -157,6 +157,32 @@ class PracticeTest : public QObject {
     QVERIFY(p.TypeInto(p.form->HeapSizeEdit(0), QStringLiteral("p")));
     QVERIFY(!item->isChecked());
   }
+
+  // The values of the takes would give the answer away: practice neither shows nor says them,
+  // and they come back after it.
+  void takeValuesStayHiddenWhilePractising() {
+    KeyboardPlayer p;
+    QVERIFY(p.form);
+    QVERIFY(p.Choose(misere::RuleVariant::MisereNim));
+    QVERIFY(p.SetUp("2", {"1", "3"}));
+    QVERIFY(p.Play());
+    QVERIFY(p.TabToBoard());
+    p.Press(Qt::Key_V);
+    QVERIFY(!p.Cursor());  // the cursor's place is said with its take's value
+    p.Press(Qt::Key_P);
+    QVERIFY(p.Cursor());
+    const QImage board = p.form->grab(QRect(0, 0, kBoardWidth, kBoardHeight)).toImage();
+    for (int y = 0; y < board.height(); ++y) {
+      for (int x = 0; x < board.width(); ++x) {
+        const QColor colour = board.pixelColor(x, y);
+        QVERIFY2(colour != QColor(0, 128, 0) && colour != QColor(255, 0, 0),
+                 qPrintable(QStringLiteral("a mark at (%1, %2)").arg(x).arg(y)));
+      }
+    }
+    QVERIFY(p.Play());
+    QVERIFY(p.TabToBoard());
+    QVERIFY(!p.Cursor());
+  }
 };
 
 REGISTER_TEST_CLASS(PracticeTest);
