@@ -55,6 +55,11 @@ misere_script_check(wine_installer wine 900
   COMMAND ${display} bash scripts/windows/installer-check.sh
     ${misere_windows_build}/windows-packages.sh
     ${misere_windows_build}/packages/${misere_windows_packages}.exe)
+misere_script_check(wine_uia wine 900
+  REQUIRES ${misere_windows_build}/packages/${misere_windows_packages}.zip
+  COMMAND ${display} bash scripts/windows/uia-check.sh ${misere_windows_build}/windows-packages.sh
+    ${misere_windows_build}/packages/${misere_windows_packages}.zip
+    ${misere_windows_build}/window/tests/uia_tree.exe)
 
 # scripts/web.sh
 misere_script_check(web_licences web 120 REQUIRES ${misere_site}/licences/qt-source.txt

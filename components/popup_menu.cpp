@@ -14,22 +14,27 @@ bool IsSingleKey(const QKeySequence& sequence) {
   return sequence.count() == 1 && sequence[0].keyboardModifiers() == Qt::NoModifier;
 }
 
-// Shift+F10 is the other key for a context menu; the platform sends the Menu key's itself.
-void OpenFocusedMenuOnShiftF10(QWidget& owner) {
-  auto* shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &owner);
-  QObject::connect(shortcut, &QShortcut::activated, &owner, [&owner] {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused->window() != &owner) focused = &owner;
-    const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
-    QApplication::sendEvent(focused, &event);
-  });
+// Shift+F10 and the Menu key open the menu of whatever has the focus. Some platforms make a menu
+// event of the Menu key themselves, after the key: the menu is open by then and takes that event.
+// Others (Qt's offscreen platform among them) make none, and the key alone must open it.
+void OpenFocusedMenuByKeys(QWidget& owner) {
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+    auto* shortcut = new QShortcut(keys, &owner);
+    QObject::connect(shortcut, &QShortcut::activated, &owner, [&owner] {
+      QWidget* focused = QApplication::focusWidget();
+      if (!focused || focused->window() != &owner) focused = &owner;
+      const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+      QApplication::sendEvent(focused, &event);
+    });
+  }
 }
 
 }  // namespace
 
 TPopupMenu::TPopupMenu(QWidget* owner) : QMenu(owner), owner_(*owner) {
-  OpenFocusedMenuOnShiftF10(owner_);
+  OpenFocusedMenuByKeys(owner_);
   connect(this, &QMenu::aboutToShow, this, [this] {
     if (OnPopup) Dispatch(owner_, OnPopup);
   });

@@ -11,8 +11,8 @@ class QActionGroup;
 
 // A context menu: items with a caption, the shortcut shown beside it, and a handler run as every
 // handler is (dispatch.h). Shown by the controls it is given to (TPanel::SetPopupMenu,
-// TForm::SetPopupMenu) and by Shift+F10, which opens the menu of whatever has the focus, as the
-// Menu key does.
+// TForm::SetPopupMenu) and by Shift+F10 and the Menu key, which open the menu of whatever has the
+// focus.
 class TPopupMenu : public QMenu {
  public:
   // owner is the window whose keys reach the items' shortcuts.

@@ -11,10 +11,7 @@ namespace misere {
 // What best play makes of a position, for the teaching aids. Every answer is worked out from the
 // heaps, the variant and, in the subtraction game, SubtractionSet; GrundyTable is not read, since
 // it stays as the last SET or PLAY built it while the variant buttons may have been switched since.
-//
-// A position is lost for the player to move exactly when some heap's Grundy value exceeds 1 and
-// their nim-sum is 0, or when none does and an odd number of them are 1: misère Nim's rule, which
-// holds for the subtraction games too.
+// Positions are judged by misère Nim's rule on Grundy values, as misere_rule.h states it.
 
 // Whether the player to move wins with best play. With no move left the other player moved last,
 // so the player to move has won.

@@ -1,25 +1,11 @@
-#include "computer_level.h"
-
-#include <algorithm>
-
+// The computer's levels, declared beside the strategy they fall back on.
 #include "computer.h"
+
+#include <vector>
+
 #include "rules.h"
 
 namespace misere {
-
-std::vector<Move> LegalMoves(const GameState& state, RuleVariant variant) {
-  std::vector<Move> moves;
-  if (!RequireWellFormed(state)) return moves;
-  for (std::int32_t i = 0; i < state.HeapCount; ++i) {
-    // Under the subtraction game no take exceeds kMaxRemoval.
-    const std::int32_t smallest =
-        variant == RuleVariant::MisereNim ? 0 : std::max(0, state.Heaps[i] - kMaxRemoval);
-    for (std::int32_t n = smallest; n < state.Heaps[i]; ++n) {
-      if (variant == RuleVariant::MisereNim || IsLegalRemoval(state, i, n)) moves.push_back({i, n});
-    }
-  }
-  return moves;
-}
 
 std::optional<Move> ChooseComputerMove(const GameState& state, RuleVariant variant,
                                        ComputerLevel level, std::mt19937& random) {

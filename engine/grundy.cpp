@@ -1,7 +1,6 @@
 #include "grundy.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace misere {
 
@@ -9,14 +8,9 @@ namespace {
 
 void BuildSubtractionTable(GameState& state, std::int32_t largestSize) {
   state.GrundyTable[0] = 0;
+  const std::span<const std::int32_t> table(state.GrundyTable);
   for (std::int32_t size = 1; size <= largestSize; ++size) {
-    // Every value is at most the size of the set, at most 15, so one bit per value will do; the
-    // minimum excluded value is the number of low bits set.
-    std::uint32_t reachable = 0;
-    for (std::int32_t k = 1; k <= kMaxRemoval && k <= size; ++k) {
-      if (state.SubtractionSet[k]) reachable |= std::uint32_t{1} << state.GrundyTable[size - k];
-    }
-    state.GrundyTable[size] = std::countr_one(reachable);
+    state.GrundyTable[size] = NextGrundyValue(state.SubtractionSet, table.first(size));
   }
 }
 

@@ -1,8 +1,9 @@
 #include "grundy_period.h"
 
-#include <bit>
 #include <unordered_map>
 #include <vector>
+
+#include "grundy.h"
 
 namespace misere {
 
@@ -11,16 +12,6 @@ namespace {
 // Values are at most the number of members, at most 15: four bits each, and the last
 // kMaxRemoval of them fit in one 64-bit word.
 constexpr int kBitsPerValue = 4;
-
-std::int32_t NextValue(const std::vector<std::int32_t>& values,
-                       const std::array<bool, kMaxRemoval + 1>& set) {
-  const auto size = static_cast<std::int32_t>(values.size());
-  std::uint32_t reachable = 0;
-  for (std::int32_t k = 1; k <= kMaxRemoval && k <= size; ++k) {
-    if (set[k]) reachable |= std::uint32_t{1} << values[size - k];
-  }
-  return std::countr_one(reachable);
-}
 
 }  // namespace
 
@@ -39,16 +30,15 @@ GrundyPeriod FindGrundyPeriod(const std::array<bool, kMaxRemoval + 1>& set) {
   std::unordered_map<std::uint64_t, std::int32_t> runEnds;
   std::uint64_t run = 0;
   for (std::int32_t size = 0;; ++size) {
-    if (size > 0) values.push_back(NextValue(values, set));
+    if (size > 0) values.push_back(NextGrundyValue(set, values));
     run = ((run << kBitsPerValue) | static_cast<std::uint64_t>(values[size])) & runMask;
     if (size + 1 < largest) continue;
     const auto [first, isNew] = runEnds.try_emplace(run, size);
     if (isNew) continue;
-    // Everything from the first run's start on repeats; the repetition may begin earlier.
-    const std::int32_t period = size - first->second;
-    std::int32_t start = first->second - largest + 1;
-    while (start > 0 && values[start - 1] == values[start - 1 + period]) --start;
-    return {period, start};
+    // The repetition begins with the first run. Had the value before it come again too, the run
+    // ending one size before the first would have come again one size before this one, and the
+    // search would have stopped there.
+    return {size - first->second, first->second - largest + 1};
   }
 }
 

@@ -4,12 +4,8 @@
 
 namespace misere {
 
-bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t n) {
-  if (!RequireWellFormed(state)) return false;
-  if (i < 0 || i >= state.HeapCount || n < 0) return false;
-  // 64-bit so that no heap size can overflow the difference.
-  const std::int64_t removed = std::int64_t{state.Heaps[i]} - n;
-  return removed > 0 && removed <= kMaxRemoval && state.SubtractionSet[removed];
+bool IsLegalMove(const GameState& state, RuleVariant variant, Move move) {
+  return RequireWellFormed(state) && IsLegalMoveInWellFormed(state, variant, move);
 }
 
 namespace {
@@ -34,6 +30,17 @@ bool IsGameOver(const GameState& state, RuleVariant variant) {
     if (state.Heaps[i] >= smallest) return false;
   }
   return true;
+}
+
+std::vector<Move> LegalMoves(const GameState& state, RuleVariant variant) {
+  std::vector<Move> moves;
+  if (!RequireWellFormed(state)) return moves;
+  for (std::int32_t i = 0; i < state.HeapCount; ++i) {
+    for (std::int32_t n = 0; n < state.Heaps[i]; ++n) {
+      if (IsLegalMoveInWellFormed(state, variant, {i, n})) moves.push_back({i, n});
+    }
+  }
+  return moves;
 }
 
 }  // namespace misere

@@ -13,7 +13,7 @@
 #                               only the page and Orca, with just the packages they need: a few
 #                               minutes, for work on the page's accessible layer
 #
-# Needs root (debootstrap, chroot and mounts). The bare root is made once and kept per machine in
+# Needs root (debootstrap, chroot, mounts and a process namespace). The bare root is made once and kept per machine in
 # the project's cache, keyed by its suite, variant and mirror; each run works in a copy of it, so
 # every run starts from the same minimal system. Debian 13's packages that the commands download
 # are kept beside it, so a second run does not download them again.
@@ -114,10 +114,18 @@ game_pids() {
   return 0
 }
 
-# A newcomer's login: no locale, no display, no session bus; only what a bare root shell has.
+# A newcomer's login: no locale, no display, no session bus; only what a bare root shell has. A
+# caller's limits on parallel builds and tests carry over, for a machine that others share. The
+# root's processes see only one another, as in a container: Orca refuses to start beside another
+# Orca of the same user, and a screen-reader check elsewhere on this machine is none of the root's.
 in_root() {
-  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  local limits=() name
+  for name in CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL; do
+    [[ -z ${!name:-} ]] || limits+=("$name=${!name}")
+  done
+  unshare --pid --fork --mount-proc="$root/proc" \
+    chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${limits[@]}" \
     /bin/bash -c "cd /root/misere && $1"
 }
 

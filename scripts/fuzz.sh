@@ -2,7 +2,9 @@
 # Builds the fuzzers with clang and libFuzzer and runs each for the given number of seconds
 # (default 10), side by side, each on its own corpus under build/fuzz. Fails when a fuzzer
 # finds a crash, a sanitizer report or a disagreement; the input that caused it is left in
-# build/fuzz/crashes. Installs nothing: scripts/install-deps.sh test provides clang and its
+# build/fuzz/crashes. Beside them, when the sanitize preset's window tests are built, the
+# window's random tests run once on a fresh seed each, which a failure names (the suite itself
+# keeps to fixed seeds). Installs nothing: scripts/install-deps.sh test provides clang and its
 # runtime libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,8 +39,29 @@ fuzz() {
   awk -v a="$start" -v b="$end" 'BEGIN { print b - a }' >"$log.seconds"
 }
 
+# One window test class on a fresh seed; its output and how it ended go to files, as a fuzzer's.
+window_tests=build/sanitize/window/tests/window_tests
+random_classes=(token_pixels_random_test random_events_test)
+fresh_seed() {
+  local test=$1 log=$build/$1.log seed
+  seed=$(od -An -N8 -tu8 /dev/urandom | tr -d ' ')
+  echo "$seed" >"$log.seed"
+  if MISERE_RANDOM_SEED=$seed QT_QPA_PLATFORM=offscreen nice "$window_tests" "$test" >"$log" 2>&1
+  then
+    echo ok >"$log.result"
+  else
+    echo FAILED >"$log.result"
+  fi
+}
+
 printf '\n== %s, %s s each, side by side\n' "${fuzzers[*]}" "$seconds"
 for fuzzer in "${fuzzers[@]}"; do fuzz "$fuzzer" & done
+if [[ -x $window_tests ]]; then
+  for test in "${random_classes[@]}"; do fresh_seed "$test" & done
+else
+  random_classes=()
+  echo "No $window_tests: the window's random tests get no fresh seed (build the sanitize preset)"
+fi
 wait
 
 status=0
@@ -54,5 +77,15 @@ for fuzzer in "${fuzzers[@]}"; do
   printf '%s: %s, %s executions in %.1f s (%s per second), corpus %s inputs\n' \
     "$fuzzer" "$result" "${runs:-?}" "$(cat "$log.seconds")" "${speed:-?}" \
     "$(find "$build/corpus/$fuzzer" -type f | wc -l)"
+done
+for test in "${random_classes[@]}"; do
+  log=$build/$test.log
+  result=$(cat "$log.result")
+  if [[ $result != ok ]]; then
+    status=1
+    grep -E '^(FAIL|QWARN|QFATAL|   Loc)' "$log" | tail -n 40 || tail -n 40 "$log"
+  fi
+  echo "$test: $result on the fresh seed $(cat "$log.seed"); MISERE_RANDOM_SEED=$(cat "$log.seed")" \
+    "$window_tests $test repeats it"
 done
 exit "$status"

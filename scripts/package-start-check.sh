@@ -82,7 +82,8 @@ for _ in $(seq 20); do
   fi
   sleep 0.5
 done
-kill -0 "$game_pid" 2>/dev/null || fail "the game exited on the virtual display: $(cat "$build/x11.err")"
+kill -0 "$game_pid" 2>/dev/null ||
+  fail "the game exited on the virtual display ($(virtual_display_state)): $(cat "$build/x11.err")"
 kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?

@@ -74,6 +74,10 @@ for dpi in 96 120 144; do
     "$dpi"
 done
 
+step "The game's UI Automation tree, read from outside as a Windows screen reader reads it"
+bash scripts/windows/uia-check.sh "$build/windows-packages.sh" "$build/packages/$package_zip" \
+  "$build/window/tests/uia_tree.exe"
+
 step "The installer: silent install, the game starts, silent uninstall"
 bash scripts/windows/installer-check.sh "$build/windows-packages.sh" \
   "$build/packages/$package_installer"

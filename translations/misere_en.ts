@@ -230,6 +230,64 @@
         <translation>The second player</translation>
     </message>
     <message>
+        <source>使い方: %1 [オプション]...</source>
+        <translation>Usage: %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>ミゼールの減算ゲームとニムの窓を開きます。最後の石を取った方が負けです。
+オプションは、局面を打ち込んで SET を押したように、窓をその局面から始めます。</source>
+        <translation>Opens the window of the misère subtraction game and Nim, where whoever takes the last token loses.
+The options start the window on a position, as if it had been typed and SET pressed.</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>SIZES</translation>
+    </message>
+    <message>
+        <source>%3～%4 個の山の大きさ %1～%2 をコンマで区切って。すべて 0 ではなく</source>
+        <translation>%3 to %4 heap sizes from %1 to %2, separated by commas, not all 0</translation>
+    </message>
+    <message>
+        <source>取れる数</source>
+        <translation>MEMBERS</translation>
+    </message>
+    <message>
+        <source>減算ゲームで取れる数 %1～%2 をコンマで区切って。1 個以上</source>
+        <translation>the subtraction set: members from %1 to %2, separated by commas, at least one</translation>
+    </message>
+    <message>
+        <source>減算ゲームか、ニムか</source>
+        <translation>the subtraction game or standard Nim</translation>
+    </message>
+    <message>
+        <source>あなたが先手でコンピュータと、コンピュータが先手で、または２人で</source>
+        <translation>you first against the computer, the computer first, or two players</translation>
+    </message>
+    <message>
+        <source>窓とこの使い方の言葉</source>
+        <translation>the language of the window and of this usage</translation>
+    </message>
+    <message>
+        <source>この使い方を表示して終わります</source>
+        <translation>print this usage and exit</translation>
+    </message>
+    <message>
+        <source>版を表示して終わります</source>
+        <translation>print the version and exit</translation>
+    </message>
+    <message>
+        <source>例: %1</source>
+        <translation>Example: %1</translation>
+    </message>
+    <message>
+        <source>詳しくは %1</source>
+        <translation>The manual: %1</translation>
+    </message>
+    <message>
+        <source>使い方は「misere --help」で表示されます</source>
+        <translation>'misere --help' shows the options.</translation>
+    </message>
+    <message>
         <source>山のグランディ数を表示</source>
         <translation>Show each heap's Grundy value</translation>
     </message>

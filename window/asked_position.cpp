@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,25 @@ void TypeAndSet(TForm1& form, const misere::StartPosition& position) {
   form.Button2Click();
 }
 
-// The refusal in the language in use: the value as written, then why, on a line of its own.
-QString RefusalText(const misere::StartRefusal& refusal) {
+// Why, in the language in use.
+QString ReasonText(const misere::StartRefusal& refusal) {
   QString reason = Text(refusal.Reason.c_str());
   if (!refusal.Detail.empty()) reason = reason.arg(QString::fromStdString(refusal.Detail));
-  return QString::fromStdString(refusal.Written) + u'\n' + reason;
+  return reason;
 }
+
+#ifndef Q_OS_WASM
+constexpr const char* kTryHelp =
+    QT_TRANSLATE_NOOP("misere", "使い方は「misere --help」で表示されます");
+
+// On standard error, for a terminal the program was started from: the box's words on one line,
+// and where the options are told.
+void TellTerminal(const QString& written, const QString& reason) {
+  const QString told = QStringLiteral("misere: ") + written + QStringLiteral(": ") + reason +
+                       u'\n' + Text(kTryHelp) + u'\n';
+  std::fputs(told.toUtf8().constData(), stderr);
+}
+#endif
 
 misere::Translations CarriedTranslations() {
   misere::Translations codes;
@@ -100,8 +114,13 @@ void UseAskedLanguage(const misere::StartReading& asked) {
 
 void StartAsAsked(TForm1& form, const misere::StartReading& asked) {
   if (const auto* refusal = std::get_if<misere::StartRefusal>(&asked)) {
-    // A box needs its window on the screen, and the window is shown after this.
-    const QString message = RefusalText(*refusal);
+    const QString written = QString::fromStdString(refusal->Written);
+#ifndef Q_OS_WASM
+    TellTerminal(written, ReasonText(*refusal));
+#endif
+    // A box needs its window on the screen, and the window is shown after this; the value as
+    // written, then why, on a line of its own.
+    const QString message = written + u'\n' + ReasonText(*refusal);
     QTimer::singleShot(0, &form, [&form, message] { ShowMessage(form, message); });
     return;
   }

@@ -123,29 +123,6 @@ class CursorAccessible : public BoardPart {
   QString name_;
 };
 
-// What the board last told; shown again each time it tells something.
-class NoticeAccessible : public BoardPart {
- public:
-  explicit NoticeAccessible(const BoardReader& board) : BoardPart(board) {}
-
-  // A child of the window, beside the board: a reader counts the board's children as the tokens
-  // of a list.
-  QAccessibleInterface* parent() const override {
-    return board_ ? QAccessible::queryAccessibleInterface(WindowOf(board_)) : nullptr;
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name && board_ ? board_->Notice().Text() : QString();
-  }
-  QRect rect() const override { return board_ ? Global(board_->BoardRect()) : QRect(); }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = !Shown();
-    return state;
-  }
-};
-
 // The window as Qt describes any widget, a window in role, with the board's notice and then the
 // board after its controls. While the board has the focus, the window's focus is the board's and
 // the window reports none.
@@ -226,8 +203,4 @@ void InstallBoardAccessibility(QWidget& window) {
 
 QAccessibleInterface* NewCursorInterface(const BoardReader& board, const QString& name) {
   return new CursorAccessible(board, name);
-}
-
-QAccessibleInterface* NewNoticeInterface(const BoardReader& board) {
-  return new NoticeAccessible(board);
 }

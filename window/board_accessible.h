@@ -4,8 +4,8 @@
 // are groups. The board is an object of its own inside the window, named "盤面", described by the
 // heaps in play, and valued by where the keyboard's cursor stands ("山2 5/14"). Its child is the
 // token under the cursor, named like the value, which holds the focus while the board has it.
-// Beside the board, the notice is a notification of what the board last told (a move, a refusal,
-// a new board). While the window itself has the focus, that is the board's focus.
+// Beside the board, the notice tells what the board last told (board_notice.h). While the window
+// itself has the focus, that is the board's focus.
 
 #include <QString>
 
@@ -16,7 +16,6 @@ class BoardReader;
 // Lets Qt find the board's object and the window that holds it; window holds the board already.
 void InstallBoardAccessibility(QWidget& window);
 
-// The token under the cursor and the notice. They are no widgets: the board's reader and its
-// notice register them with Qt and delete them again.
+// The token under the cursor. It is no widget: the board's reader registers it with Qt and
+// deletes it again.
 QAccessibleInterface* NewCursorInterface(const BoardReader& board, const QString& name);
-QAccessibleInterface* NewNoticeInterface(const BoardReader& board);

@@ -1,25 +1,33 @@
 #pragma once
 
 #include <QAccessible>
+#include <QPointer>
+#include <QRect>
 #include <QString>
-
-class BoardReader;
+#include <QWidget>
 
 // What the board last told screen readers, in the window's words (a move, a refusal, a new
-// board), and the notification object that shows it to them, beside the board.
+// board), and the notification object that shows it to them: a child of the window, beside the
+// board, where a reader does not count it among the board's tokens.
 class BoardNotice {
  public:
-  explicit BoardNotice(const BoardReader& board);
+  // area: the board's, in the window's coordinates.
+  BoardNotice(QWidget& window, QRect area);
   ~BoardNotice();
   BoardNotice(const BoardNotice&) = delete;
   BoardNotice& operator=(const BoardNotice&) = delete;
 
-  // Keeps the text and shows the object again, which a reader then says.
+  // Keeps the text and tells it, which a reader then says.
   void Show(const QString& text);
   QString Text() const { return text_; }
   QAccessibleInterface* Interface() const;
+  // Null once the window is gone.
+  QWidget* Window() const { return window_; }
+  QRect Area() const { return area_; }
 
  private:
+  QPointer<QWidget> window_;
+  QRect area_;
   QAccessible::Id id_ = 0;
   QString text_;
 };

@@ -4,37 +4,7 @@
 #include <utility>
 
 #include "board_accessible.h"
-#include "page_reader.h"
 #include "window_size.h"
-
-namespace {
-
-// To the platform's screen reader, and in a browser to the page's.
-void Tell(QAccessibleEvent* event) {
-  QAccessible::updateAccessibility(event);
-  TellPageOf(event);
-}
-
-BoardEventListener listener = Tell;
-BoardEventListener partsListener = Tell;
-
-void Report(QAccessibleEvent&& event) {
-  listener(&event);
-}
-
-}  // namespace
-
-BoardEventListener SetBoardEventListener(BoardEventListener replacement) {
-  return std::exchange(listener, replacement);
-}
-
-BoardEventListener SetBoardPartsEventListener(BoardEventListener replacement) {
-  return std::exchange(partsListener, replacement);
-}
-
-void ReportBoardPartEvent(QAccessibleEvent&& event) {
-  partsListener(&event);
-}
 
 BoardReader::BoardReader(QWidget& window, const misere::GameState& game, const BoardCursor& cursor,
                          std::function<bool()> gameOn)
@@ -43,7 +13,7 @@ BoardReader::BoardReader(QWidget& window, const misere::GameState& game, const B
       game_(game),
       cursor_(cursor),
       gameOn_(std::move(gameOn)),
-      notice_(*this) {
+      notice_(window, BoardRect()) {
   InstallBoardAccessibility(window_);
 }
 
@@ -90,12 +60,12 @@ QAccessibleInterface* BoardReader::CursorInterface() const {
 void BoardReader::ReportChanges() {
   if (const QString heaps = HeapsTold(); heaps != heapsTold_) {
     heapsTold_ = heaps;
-    Report(QAccessibleEvent(this, QAccessible::DescriptionChanged));
+    ReportBoardEvent(QAccessibleEvent(this, QAccessible::DescriptionChanged));
   }
   if (const QString cursor = CursorTold(); cursor != cursorTold_) {
     cursorTold_ = cursor;
     ForgetCursorInterface();
-    Report(QAccessibleValueChangeEvent(this, cursor));
+    ReportBoardEvent(QAccessibleValueChangeEvent(this, cursor));
   }
 }
 
@@ -140,7 +110,7 @@ void BoardReader::ReportFocus() {
       this,
       [this, arrival] {
         if (arrival != focusChanges_ || !HasFocus()) return;
-        Report(QAccessibleEvent(this, QAccessible::Focus));
+        ReportBoardEvent(QAccessibleEvent(this, QAccessible::Focus));
         cursorToReport_ = CursorInterface() != nullptr;
         ReportCursor();
       },

@@ -8,21 +8,11 @@
 #include <functional>
 
 #include "board_cursor.h"
+#include "board_events.h"
 #include "board_notice.h"
 #include "game_state.h"
 
 class QWidget;
-
-// Where the board's accessibility events go: to QAccessible::updateAccessibility, which hands
-// them to a screen reader while one listens. Qt passes on nothing while none listens (on the
-// offscreen platform, never), so tests listen here instead. Each returns the previous listener.
-// The board's own events and those of its parts, the token under the cursor and the notice (see
-// board_accessible.h), have a listener each.
-using BoardEventListener = void (*)(QAccessibleEvent* event);
-BoardEventListener SetBoardEventListener(BoardEventListener listener);
-BoardEventListener SetBoardPartsEventListener(BoardEventListener listener);
-// An event of the token under the cursor or of the notice, to its listener.
-void ReportBoardPartEvent(QAccessibleEvent&& event);
 
 // What screen readers meet of the board: the heaps in play, where the cursor stands while a game
 // is on, the token under the cursor as an object of its own, and the notice. It reports each

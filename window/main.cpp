@@ -2,8 +2,10 @@
 #include "asked_position.h"
 #include "main_form.h"
 #include "page_reader.h"
+#include "terminal.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = AnswerInTerminal(argc, argv)) return *status;
   TApplication Application(argc, argv);
   try {
     Application.Initialize();

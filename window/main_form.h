@@ -6,7 +6,7 @@
 
 #include "board.h"
 #include "board_cursor.h"
-#include "computer_level.h"
+#include "computer.h"
 #include "controls.h"
 #include "form.h"
 #include "game_log.h"

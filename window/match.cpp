@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "board_layout.h"
-#include "computer_level.h"
+#include "computer.h"
 #include "grundy.h"
 #include "rules.h"
 
@@ -80,8 +80,7 @@ std::variant<misere::SetUpRefusal, Played> Match::Play(const misere::Subtraction
 TakeOutcome Match::Take(misere::Move move, RuleVariant variant, PlayerMode mode) {
   if (!game_.Playing || !OnTheBoard(game_, move)) return TakeIgnored{};
   const int taken = TakenBy(game_, move);
-  if (variant == RuleVariant::MisereSubtraction &&
-      !misere::IsLegalRemoval(game_, move.Heap, move.NewSize)) {
+  if (!misere::IsLegalMove(game_, variant, move)) {
     if (misere::IsGameOver(game_, variant)) return TakeIgnored{};
     return TakeRefused{move.Heap, taken};
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis.h"
-#include "computer_level.h"
+#include "computer.h"
 #include "game_state.h"
 #include "move_history.h"
 #include "set_up.h"

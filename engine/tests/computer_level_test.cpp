@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "computer.h"
-#include "computer_level.h"
+#include "rules.h"
 #include "rules_model.h"
 #include "test_support.h"
 

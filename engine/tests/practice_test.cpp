@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis.h"
-#include "computer_level.h"
+#include "computer.h"
 #include "judged_positions.h"
 #include "misere_search.h"
 #include "test_support.h"

@@ -57,6 +57,59 @@ TEST(IsLegalRemoval, IgnoresHeapSlotsOutOfPlay) {
   EXPECT_FALSE(IsLegalRemoval(state, 1, 5));
 }
 
+struct MoveLegalityCase {
+  RuleVariant variant;
+  const char* heaps;
+  const char* set;
+  Move move;
+  bool legal;
+};
+
+std::ostream& operator<<(std::ostream& out, const MoveLegalityCase& c) {
+  return out << testing::VariantName(c.variant) << " heaps {" << c.heaps << "} set {" << c.set
+             << "} heap " << c.move.Heap << " -> " << c.move.NewSize;
+}
+
+class IsLegalMoveTest : public ::testing::TestWithParam<MoveLegalityCase> {};
+
+TEST_P(IsLegalMoveTest, AllowsWhatTheVariantAllows) {
+  const MoveLegalityCase& c = GetParam();
+  EXPECT_EQ(IsLegalMove(Position(c.heaps, c.set), c.variant, c.move), c.legal);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, IsLegalMoveTest, ::testing::Values(
+    //               variant          heaps  set      move      legal
+    MoveLegalityCase{testing::kSub,   "7",   "2 5 6", {0, 5},   true},
+    MoveLegalityCase{testing::kSub,   "7",   "2 5 6", {0, 0},   false},  // 7 is not in the set
+    MoveLegalityCase{testing::kSub,   "20",  "2 5 6", {0, 3},   false},  // nor is 17
+    MoveLegalityCase{testing::kSub,   "16",  "15",    {0, 1},   true},
+    MoveLegalityCase{testing::kSub,   "7",   "",      {0, 5},   false},
+    // Nim takes any amount, more than 15 too, and never reads the set.
+    MoveLegalityCase{testing::kNim,   "7",   "2 5 6", {0, 0},   true},
+    MoveLegalityCase{testing::kNim,   "7",   "2 5 6", {0, 4},   true},
+    MoveLegalityCase{testing::kNim,   "20",  "",      {0, 3},   true},
+    MoveLegalityCase{testing::kNim,   "199", "",      {0, 0},   true},
+    MoveLegalityCase{testing::kNim,   "7",   "",      {0, 6},   true},
+    // What is no move under either variant.
+    MoveLegalityCase{testing::kNim,   "7",   "",      {0, 7},   false},  // takes nothing
+    MoveLegalityCase{testing::kNim,   "7",   "",      {0, 9},   false},  // grows the heap
+    MoveLegalityCase{testing::kNim,   "7",   "",      {0, -1},  false},
+    MoveLegalityCase{testing::kNim,   "0 5", "",      {0, 0},   false},  // an empty heap
+    MoveLegalityCase{testing::kNim,   "7 7", "",      {2, 0},   false},  // heaps out of play
+    MoveLegalityCase{testing::kNim,   "7",   "",      {-1, 0},  false},
+    MoveLegalityCase{testing::kSub,   "7",   "2 5 6", {0, 9},   false},
+    MoveLegalityCase{testing::kSub,   "7 7", "2 5 6", {2, 5},   false}));
+// clang-format on
+
+TEST(IsLegalMove, IgnoresHeapSlotsOutOfPlay) {
+  for (const RuleVariant variant : {testing::kSub, testing::kNim}) {
+    GameState state = Position("7", "2");
+    state.Heaps[1] = 7;  // a left-over slot beyond HeapCount
+    EXPECT_FALSE(IsLegalMove(state, variant, {1, 5})) << testing::VariantName(variant);
+  }
+}
+
 using GameOverCase = testing::PositionCase<bool>;
 
 class IsGameOverTest : public ::testing::TestWithParam<GameOverCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -65,6 +66,47 @@ struct QueryCase {
   StartReading Expected;
 };
 
+// A case is named after what it reads, as a test name may be written: letters and digits stay,
+// every other character is spelled out or becomes "_", so that names are the same in every build
+// and no two cases share one.
+std::string Spelled(std::string_view written) {
+  std::string name;
+  for (const char c : written) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += c;
+      continue;
+    }
+    switch (c) {
+      case '?':
+        name += "query_";
+        break;
+      case '&':
+        name += "_and_";
+        break;
+      case '%':
+        name += "pc";
+        break;
+      case '+':
+        name += "plus";
+        break;
+      case '-':
+        name += "minus";
+        break;
+      default:
+        name += '_';
+    }
+  }
+  return name.empty() ? "nothing" : name;
+}
+
+std::string QueryName(const testing::TestParamInfo<QueryCase>& info) {
+  return Spelled(info.param.Query);
+}
+
+void PrintTo(const QueryCase& c, std::ostream* out) {
+  *out << '"' << c.Query << '"';
+}
+
 class StartQuery : public testing::TestWithParam<QueryCase> {};
 
 TEST_P(StartQuery, ReadsAsTheLinkSays) {
@@ -99,7 +141,7 @@ const QueryCase kAcceptedQueries[] = {
     // Empty parts, as "&&" or a trailing "&" leave them, hold nothing.
     {"&heaps=1&&game=nim&", StartPosition{.Heaps = Heaps({1}), .Variant = RuleVariant::MisereNim}},
 };
-INSTANTIATE_TEST_SUITE_P(Accepted, StartQuery, testing::ValuesIn(kAcceptedQueries));
+INSTANTIATE_TEST_SUITE_P(Accepted, StartQuery, testing::ValuesIn(kAcceptedQueries), QueryName);
 
 const QueryCase kRefusedQueries[] = {
     {"heaps=4,2,200", Refused("heaps=4,2,200", expected::kHeapSize)},
@@ -139,12 +181,29 @@ const QueryCase kRefusedQueries[] = {
     {"heaps=%zz", Refused("heaps=%zz", expected::NotANumber("%zz"))},
     {"heaps=4%2", Refused("heaps=4%2", expected::NotANumber("4%2"))},
 };
-INSTANTIATE_TEST_SUITE_P(Refused, StartQuery, testing::ValuesIn(kRefusedQueries));
+INSTANTIATE_TEST_SUITE_P(Refused, StartQuery, testing::ValuesIn(kRefusedQueries), QueryName);
 
 struct ArgumentsCase {
   std::vector<std::string> Arguments;
   StartReading Expected;
 };
+
+// "--" that starts an option is "opt_", so that "--heaps" and "heaps" are told apart.
+std::string ArgumentsName(const testing::TestParamInfo<ArgumentsCase>& info) {
+  std::string name;
+  for (const std::string& argument : info.param.Arguments) {
+    if (!name.empty()) name += "__";
+    const bool option = argument.starts_with("--");
+    name += (option ? "opt_" : "") + Spelled(std::string_view(argument).substr(option ? 2 : 0));
+  }
+  return name.empty() ? "nothing" : name;
+}
+
+void PrintTo(const ArgumentsCase& c, std::ostream* out) {
+  *out << '{';
+  for (const std::string& argument : c.Arguments) *out << " \"" << argument << '"';
+  *out << " }";
+}
 
 class StartArguments : public testing::TestWithParam<ArgumentsCase> {};
 
@@ -173,7 +232,7 @@ const ArgumentsCase kArgumentsCases[] = {
     {{"-heaps", "4"}, Refused("-heaps", expected::kNames)},
     {{"--"}, Refused("--", expected::kNames)},
 };
-INSTANTIATE_TEST_SUITE_P(All, StartArguments, testing::ValuesIn(kArgumentsCases));
+INSTANTIATE_TEST_SUITE_P(All, StartArguments, testing::ValuesIn(kArgumentsCases), ArgumentsName);
 
 // The language, read against the translations the window has: here English alone.
 const misere::Translations kEnglish = {"en"};
@@ -205,7 +264,7 @@ const QueryCase kLanguageCases[] = {
     // Unless the language is what is wrong.
     {"heaps=300&lang=fr", Refused("heaps=300", expected::kHeapSize)},
 };
-INSTANTIATE_TEST_SUITE_P(All, StartLanguage, testing::ValuesIn(kLanguageCases));
+INSTANTIATE_TEST_SUITE_P(All, StartLanguage, testing::ValuesIn(kLanguageCases), QueryName);
 
 TEST(StartLanguage, WithoutTranslationsIsTheWindowsOwn) {
   EXPECT_EQ(misere::ReadStartArguments({"--lang", "en"}),

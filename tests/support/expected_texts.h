@@ -41,6 +41,62 @@ inline const QString kNoJapaneseFontElsewhere =
     kNoJapaneseFont +
     QStringLiteral(" Install one, for example the fonts-ipafont-gothic package.\n");
 
+// What the program prints in a terminal: the usage for --help, in the window's language or the
+// one --lang asks for, and the version for --version.
+inline const QString kUsage = QStringLiteral(
+    "使い方: misere [オプション]...\n"
+    "ミゼールの減算ゲームとニムの窓を開きます。最後の石を取った方が負けです。\n"
+    "オプションは、局面を打ち込んで SET を押したように、窓をその局面から始めます。\n"
+    "\n"
+    "  --heaps 大きさ\n"
+    "      1～7 個の山の大きさ 0～199 をコンマで区切って。すべて 0 ではなく\n"
+    "  --set 取れる数\n"
+    "      減算ゲームで取れる数 1～15 をコンマで区切って。1 個以上\n"
+    "  --game subtraction|nim\n"
+    "      減算ゲームか、ニムか\n"
+    "  --player first|second|both\n"
+    "      あなたが先手でコンピュータと、コンピュータが先手で、または２人で\n"
+    "  --lang ja|en\n"
+    "      窓とこの使い方の言葉\n"
+    "  --help\n"
+    "      この使い方を表示して終わります\n"
+    "  --version\n"
+    "      版を表示して終わります\n"
+    "\n"
+    "例: misere --heaps 4,2,3 --set 2,5,6 --player first\n"
+    "詳しくは man 6 misere\n");
+inline const QString kEnglishUsage = QStringLiteral(
+    "Usage: misere [OPTION]...\n"
+    "Opens the window of the misère subtraction game and Nim, where whoever takes the last token "
+    "loses.\n"
+    "The options start the window on a position, as if it had been typed and SET pressed.\n"
+    "\n"
+    "  --heaps SIZES\n"
+    "      1 to 7 heap sizes from 0 to 199, separated by commas, not all 0\n"
+    "  --set MEMBERS\n"
+    "      the subtraction set: members from 1 to 15, separated by commas, at least one\n"
+    "  --game subtraction|nim\n"
+    "      the subtraction game or standard Nim\n"
+    "  --player first|second|both\n"
+    "      you first against the computer, the computer first, or two players\n"
+    "  --lang ja|en\n"
+    "      the language of the window and of this usage\n"
+    "  --help\n"
+    "      print this usage and exit\n"
+    "  --version\n"
+    "      print the version and exit\n"
+    "\n"
+    "Example: misere --heaps 4,2,3 --set 2,5,6 --player first\n"
+    "The manual: man 6 misere\n");
+inline QString VersionTold(const QString& version) {
+  return QStringLiteral("misere (misere-heaps) %1\n").arg(version);
+}
+// An argument refused, on standard error beside the box: as written, then why.
+inline QString RefusedInTerminal(const QString& written, const QString& reason) {
+  return QStringLiteral("misere: %1: %2\n使い方は「misere --help」で表示されます\n")
+      .arg(written, reason);
+}
+
 // What the board's notice tells screen readers, sentence by sentence, joined by "。": a move names
 // its mover (先手 or 後手 between two players, あなた and コンピュータ against the computer), its
 // heap from 1 and how many tokens it took; then the position's value as the value label is heard.
@@ -96,6 +152,12 @@ inline QString CursorWithValue(int heap, int token, int heapSize, bool wins) {
 inline QString PeriodTold(int period, int start) {
   return QStringLiteral("グランディ数 周期 %1、%2 から").arg(period).arg(start);
 }
+// The menu's items: undo and redo say "(なし)" when there is nothing to take back or make again.
+inline const QString kUndoItem = QStringLiteral("元に戻す");
+inline const QString kRedoItem = QStringLiteral("やり直し");
+inline const QString kNoUndoItem = QStringLiteral("元に戻す (なし)");
+inline const QString kNoRedoItem = QStringLiteral("やり直し (なし)");
+inline const QString kShowValuesItem = QStringLiteral("手の価値を表示");
 inline const QString kNimPeriodTold = QStringLiteral("ニムのグランディ数は山の大きさと同じ");
 inline const QString kBestLevel = QStringLiteral("コンピュータ: 最善 (いつもの強さ)");
 inline const QString kSometimesErrsLevel =

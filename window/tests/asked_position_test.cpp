@@ -101,6 +101,13 @@ class AskedPosition : public QObject {
     QTest::newRow("the set alone")
         << QStringList{"--set", "1,15"} << QString() << QStringList{} << QList<int>{1, 15}
         << MisereSubtraction << TwoPlayers << "22 6 14 5 17";
+    // The player mode alone is a start of its own, as SET leaves the heaps.
+    QTest::newRow("the player alone")
+        << QStringList{"--player", "second"} << QString() << QStringList{} << QList<int>{}
+        << MisereSubtraction << HumanSecond << "22 6 14 5 17";
+    QTest::newRow("the player alone in a link")
+        << QStringList{} << "?player=first" << QStringList{} << QList<int>{} << MisereSubtraction
+        << HumanFirst << "22 6 14 5 17";
     QTest::newRow("a link") << QStringList{}
                             << "?heaps=4,2,3&set=2,5,6&game=subtraction&player=second"
                             << QStringList{"4", "2", "3"} << QList<int>{2, 5, 6}

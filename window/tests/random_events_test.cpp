@@ -1,10 +1,17 @@
 // Seeded random events against the real window: text typed into the edits, boxes and buttons
-// clicked, SET and PLAY pressed, clicks anywhere on the window and above all on the tokens. Before
-// every event the window model predicts what the window will hold and show after it, and the
-// window must show exactly that. The run is reproducible from its seed: MISERE_RANDOM_SEED
-// (default 1) and MISERE_RANDOM_EVENTS (default 1500).
+// clicked, SET and PLAY pressed, clicks anywhere on the window and above all on the tokens, and
+// the teaching aids: undo and redo by their keys, the hint and the values by the board's letters,
+// and the menu opened by a right-click on the panels or by its keys, an item then chosen by keys
+// (the levels among them). Before every event the window model predicts what the window will hold
+// and show after it, and the window must show exactly that: an undo the position, turn and value
+// before the step, a redo those after it. The run is reproducible from its seed:
+// a fixed list of seeds in the suite, or MISERE_RANDOM_SEED alone (the fuzzing step gives a fresh
+// one), and MISERE_RANDOM_EVENTS (default 1500).
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <cstdint>
@@ -26,6 +33,10 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
   const qulonglong value = qgetenv(name).toULongLong(&ok);
   return ok ? value : fallback;
 }
+
+// The menu's items that are not separators, in order, and the levels' captions by level.
+enum MenuItem { kUndo, kRedo, kHint, kValues, kPeriod, kBest, kSometimesErrs, kRandom, kItems };
+const QString kLevelCaptions[] = {kBestLevel, kSometimesErrsLevel, kRandomLevel};
 
 class Random {
  public:
@@ -54,11 +65,32 @@ class Run {
   long boxes = 0;
   long sets = 0;
   long plays = 0;
+  // Undos and redos that went to another position.
+  long walks = 0;
+
+  // What the window showed that the model does not hold, such as a menu's items; empty when
+  // nothing.
+  QString fault;
 
   // Makes one event happen; returns what the window should then show.
   Shown Event() {
     taken_.clear();
+    fault.clear();
     const Shown before = Read();
+    Shown expected = random_.Chance(22) ? Aid(before) : Command(before);
+    QApplication::processEvents();
+    taken_ += w.boxes.TakeTexts();
+    boxes += taken_.size();
+    if (expected.Game.Heaps != before.Game.Heaps) ++moves;
+    return expected;
+  }
+
+  Shown Read() const { return window_model::Read(w, taken_); }
+
+ private:
+  // The set-up's controls, SET, PLAY and clicks; a move starts a step of the history, a SET or
+  // PLAY that goes through a new history.
+  Shown Command(const Shown& before) {
     Shown expected = before;
     Controls& set = expected.Set;
     const int roll = random_.Below(100);
@@ -91,11 +123,11 @@ class Run {
     } else if (roll < 40) {
       description = QStringLiteral("click SET");
       taken_ += w.Set();
-      expected = window_model::AfterSet(expected);
+      expected = AfterSet(expected);
     } else if (roll < 46) {
       description = QStringLiteral("click PLAY");
       taken_ += w.Play();
-      expected = window_model::AfterPlay(expected);
+      expected = AfterPlay(expected);
     } else {
       const Qt::MouseButton button = random_.Chance(85)   ? Qt::LeftButton
                                      : random_.Chance(50) ? Qt::RightButton
@@ -109,16 +141,202 @@ class Run {
                         .arg(at.y());
       expected = ClickAt(at, button, expected);
     }
-    QApplication::processEvents();
-    taken_ += w.boxes.TakeTexts();
-    boxes += taken_.size();
-    if (expected.Game.Heaps != before.Game.Heaps) ++moves;
     return expected;
   }
 
-  Shown Read() const { return window_model::Read(w, taken_); }
+  Shown AfterSet(const Shown& before) {
+    Shown after = window_model::AfterSet(before);
+    if (after.Boxes.isEmpty()) history_.Clear();
+    return after;
+  }
+  Shown AfterPlay(const Shown& before) {
+    Shown after = window_model::AfterPlay(before, Reply());
+    if (after.Boxes != QStringList{kNoCheckBox}) history_.Clear();
+    return after;
+  }
+  Shown AfterBoardClick(const Shown& before, QPoint at) {
+    Shown after = window_model::AfterClick(before, at, Reply());
+    if (after.Game.Heaps != before.Game.Heaps) history_.Record(before);
+    return after;
+  }
 
- private:
+  // The best move, or at another level the move the window made, once the model has judged it
+  // legal: a reply at random cannot be foretold, only checked.
+  window_model::Reply Reply() const {
+    if (level_ == kBest) return window_model::BestReply;
+    return [this](const misere::GameState& state, RuleVariant variant) {
+      const misere::GameState& made = w.form->Game;
+      std::optional<misere::Move> move;
+      for (int heap = 0; heap < state.HeapCount; ++heap) {
+        if (made.Heaps[heap] == state.Heaps[heap]) continue;
+        if (move) return window_model::BestReply(state, variant);
+        move = misere::Move{heap, made.Heaps[heap]};
+      }
+      if (!move || !misere::model::IsLegal(state, variant, move->Heap, move->NewSize)) {
+        return window_model::BestReply(state, variant);
+      }
+      return move;
+    };
+  }
+
+  // A desktop makes the window active again when a box or a menu closes; the offscreen platform
+  // leaves that to the program. Shortcuts act only in the active window. The window counts as
+  // active while a menu of its own is, even one that has closed: the wait is for the window itself.
+  void Activate() {
+    w.form->activateWindow();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == w.form.get(); })) {
+      fault += QStringLiteral("never active\n");
+    }
+  }
+  void FocusBoard() { w.form->setFocus(Qt::TabFocusReason); }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : w.form.get(), key, modifiers);
+  }
+
+  Shown Walked(const Shown& from, Shown to) {
+    if (to.Game.Heaps != from.Game.Heaps) ++walks;
+    return to;
+  }
+
+  // One of the teaching aids, by its key or from the menu.
+  Shown Aid(const Shown& before) {
+    Shown expected = before;
+    expected.Boxes.clear();
+    Activate();
+    const int roll = random_.Below(100);
+    if (roll < 20) {
+      description = QStringLiteral("Ctrl+Z on the board");
+      FocusBoard();
+      Press(Qt::Key_Z, Qt::ControlModifier);
+      return Walked(expected, history_.Undo(expected));
+    }
+    if (roll < 35) {
+      const bool shifted = random_.Chance(30);
+      description = shifted ? QStringLiteral("Ctrl+Shift+Z on the board")
+                            : QStringLiteral("Ctrl+Y on the board");
+      FocusBoard();
+      if (shifted) {
+        Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      } else {
+        Press(Qt::Key_Y, Qt::ControlModifier);
+      }
+      return Walked(expected, history_.Redo(expected));
+    }
+    if (roll < 45) {
+      description = QStringLiteral("H on the board");
+      FocusBoard();
+      Press(Qt::Key_H);
+      return expected;
+    }
+    if (roll < 53) {
+      description = QStringLiteral("V on the board");
+      FocusBoard();
+      Press(Qt::Key_V);
+      valuesShown_ = !valuesShown_;
+      return expected;
+    }
+    return FromMenu(expected);
+  }
+
+  // The menu opened by a right-click on a panel, or by Shift+F10 or the Menu key on the board or a
+  // button; it must show the history, the values and the level as they are. Then Escape, or an
+  // item chosen with the arrow keys and Enter.
+  Shown FromMenu(Shown expected) {
+    const bool byMouse = random_.Chance(50);
+    if (byMouse) {
+      QWidget* panel = random_.Chance(50) ? static_cast<QWidget*>(w.form->Panel2)
+                                          : static_cast<QWidget*>(w.form->Panel1);
+      QPoint at(random_.Below(panel->width()), random_.Below(panel->height()));
+      // Not on an edit, whose own menu it would open.
+      if (qobject_cast<QLineEdit*>(panel->childAt(at))) at = {panel->width() - 2, 2};
+      description =
+          QStringLiteral("right-click at (%1, %2) of %3")
+              .arg(at.x())
+              .arg(at.y())
+              .arg(panel->objectName().isEmpty() ? QStringLiteral("a panel") : panel->objectName());
+      QTest::mouseClick(w.form->windowHandle(), Qt::RightButton, {},
+                        panel->mapTo(w.form.get(), at));
+    } else {
+      const bool onBoard = random_.Chance(50);
+      const bool menuKey = random_.Chance(50);
+      description = QStringLiteral("%1 on %2")
+                        .arg(menuKey ? QStringLiteral("the Menu key") : QStringLiteral("Shift+F10"),
+                             onBoard ? QStringLiteral("the board") : QStringLiteral("SET"));
+      if (onBoard) {
+        FocusBoard();
+      } else {
+        w.form->Button2->setFocus();
+      }
+      Press(menuKey ? Qt::Key_Menu : Qt::Key_F10, menuKey ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+      fault += QStringLiteral("no menu opened");
+      return expected;
+    }
+    QList<QAction*> items;
+    for (QAction* item : menu->actions()) {
+      if (!item->isSeparator()) items << item;
+    }
+    if (items.size() != kItems) {
+      fault += QStringLiteral("the menu has %1 items").arg(items.size());
+      menu->close();
+      return expected;
+    }
+    fault += MenuDifference(items);
+    if (random_.Chance(15)) {
+      description += QStringLiteral(", Escape");
+      QTest::keyClick(menu, Qt::Key_Escape);
+      return expected;
+    }
+    const int chosen = random_.Below(kItems);
+    // Opened by a key the menu starts on its first item; by the mouse, on none.
+    for (int down = byMouse ? -1 : 0; down < chosen; ++down) QTest::keyClick(menu, Qt::Key_Down);
+    description += QStringLiteral(", Enter on '%1'").arg(items[chosen]->text());
+    if (menu->activeAction() != items[chosen]) {
+      fault += QStringLiteral("\nthe arrow keys reached '%1'")
+                   .arg(menu->activeAction() ? menu->activeAction()->text() : QString());
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    switch (chosen) {
+      case kUndo:
+        return Walked(expected, history_.Undo(expected));
+      case kRedo:
+        return Walked(expected, history_.Redo(expected));
+      case kValues:
+        valuesShown_ = !valuesShown_;
+        break;
+      case kBest:
+      case kSometimesErrs:
+      case kRandom:
+        level_ = chosen;
+        break;
+      default:
+        break;
+    }
+    return expected;
+  }
+
+  // The items that show other than the model holds, one a line.
+  QString MenuDifference(const QList<QAction*>& items) const {
+    QStringList lines;
+    const auto compare = [&lines](const QString& what, const QString& shown, const QString& held) {
+      if (shown != held) lines << QStringLiteral("%1: '%2', expected '%3'").arg(what, shown, held);
+    };
+    compare(QStringLiteral("undo item"), items[kUndo]->text(),
+            history_.CanUndo() ? kUndoItem : kNoUndoItem);
+    compare(QStringLiteral("redo item"), items[kRedo]->text(),
+            history_.CanRedo() ? kRedoItem : kNoRedoItem);
+    compare(QStringLiteral("values ticked"), QString::number(items[kValues]->isChecked()),
+            QString::number(valuesShown_));
+    QStringList ticked;
+    for (int level = kBest; level <= kRandom; ++level) {
+      if (items[level]->isChecked()) ticked << items[level]->text();
+    }
+    compare(QStringLiteral("level ticked"), ticked.join(u'|'), kLevelCaptions[level_ - kBest]);
+    return lines.join(u'\n');
+  }
   TRadioButton* RadioButton(int which) const {
     TRadioButton* const buttons[] = {w.form->RadioButton1, w.form->RadioButton2,
                                      w.form->RadioButton3, w.form->RadioButton4,
@@ -138,10 +356,10 @@ class Run {
   Shown ClickAt(QPoint at, Qt::MouseButton button, Shown expected) {
     QWidget* target = w.form->childAt(at);
     taken_ += w.Click(at.x(), at.y(), button);
-    if (!target) return window_model::AfterClick(expected, at);
+    if (!target) return AfterBoardClick(expected, at);
     if (button != Qt::LeftButton) return expected;
-    if (target == w.form->Button2) return window_model::AfterSet(expected);
-    if (target == w.form->Button1) return window_model::AfterPlay(expected);
+    if (target == w.form->Button2) return AfterSet(expected);
+    if (target == w.form->Button1) return AfterPlay(expected);
     for (int k = 1; k <= kMaxRemoval; ++k) {
       if (target == w.CheckBox(k)) expected.Set.Ticked[k] = !expected.Set.Ticked[k];
     }
@@ -221,6 +439,9 @@ class Run {
 
   Random random_;
   QStringList taken_;
+  window_model::History history_;
+  bool valuesShown_ = false;
+  int level_ = kBest;
 };
 
 bool BoxStillOpen() {
@@ -231,11 +452,15 @@ bool BoxStillOpen() {
   });
 }
 
-// Every message box makes the offscreen platform warn that it cannot propagate size hints.
+// Every message box makes the offscreen platform warn that it cannot propagate size hints, and
+// every menu that it cannot raise a window or grab the keyboard.
 QtMessageHandler defaultHandler = nullptr;
 
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+  for (const char* known : {"propagateSizeHints", "does not support raise()",
+                            "does not support grabbing the keyboard"}) {
+    if (message.contains(QLatin1String(known))) return;
+  }
   defaultHandler(type, context, message);
 }
 
@@ -245,10 +470,24 @@ class RandomEventsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { defaultHandler = qInstallMessageHandler(QuietHandler); }
+  void cleanupTestCase() { qInstallMessageHandler(defaultHandler); }
+
+  // One row a seed, named by it, so that every failure names the seed that repeats it.
+  void everyEventShowsWhatTheRulesPredict_data() {
+    QTest::addColumn<std::uint64_t>("seed");
+    const auto row = [](std::uint64_t seed) {
+      QTest::addRow("seed %llu (MISERE_RANDOM_SEED)", static_cast<unsigned long long>(seed))
+          << seed;
+    };
+    if (qEnvironmentVariableIsSet("MISERE_RANDOM_SEED")) {
+      return row(EnvironmentNumber("MISERE_RANDOM_SEED", 0));
+    }
+    for (const std::uint64_t seed : {1ull, 2ull, 3ull}) row(seed);
+  }
   void everyEventShowsWhatTheRulesPredict() {
-    const std::uint64_t seed = EnvironmentNumber("MISERE_RANDOM_SEED", 1);
+    QFETCH(std::uint64_t, seed);
     const long count = static_cast<long>(EnvironmentNumber("MISERE_RANDOM_EVENTS", 1500));
-    defaultHandler = qInstallMessageHandler(QuietHandler);
     Run run(seed);
     QVERIFY(run.w.exposed);
 
@@ -261,23 +500,36 @@ class RandomEventsTest : public QObject {
       recent.push_back(QStringLiteral("%1: %2").arg(event).arg(run.description));
       if (recent.size() > 12) recent.pop_front();
       QString fault = window_model::Difference(actual, expected);
+      if (!run.fault.isEmpty()) fault += u'\n' + run.fault;
+      // The board as screen readers meet it: the heaps the model holds.
+      const misere::GameState& game = expected.Game;
+      const QString board = Window::Text(
+          QList<int>(game.Heaps.begin(), game.Heaps.begin() + std::max(0, game.HeapCount)));
+      if (run.w.form->accessibleDescription() != board) {
+        fault += QStringLiteral("\nboard: '%1', expected '%2'")
+                     .arg(run.w.form->accessibleDescription(), board);
+      }
       if (BoxStillOpen()) fault += QStringLiteral("\na message box is still open");
+      if (QApplication::activePopupWidget()) fault += QStringLiteral("\na menu is still open");
       if (!fault.isEmpty()) {
         for (const QString& line : recent) qWarning().noquote() << line;
-        QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3):\n%4")
+        QFAIL(qPrintable(QStringLiteral("seed %1 (MISERE_RANDOM_SEED=%1 repeats it), event %2 "
+                                        "(%3):\n%4")
                              .arg(seed)
                              .arg(event)
                              .arg(run.description, fault)));
       }
     }
-    qInfo().noquote() << QStringLiteral("seed %1: %2 events in %3 s, %4 boxes, %5 moves")
+    qInfo().noquote() << QStringLiteral(
+                             "seed %1: %2 events in %3 s, %4 boxes, %5 moves, %6 undone or redone")
                              .arg(seed)
                              .arg(count)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                              .arg(run.boxes)
-                             .arg(run.moves);
-    qInstallMessageHandler(defaultHandler);
+                             .arg(run.moves)
+                             .arg(run.walks);
     QVERIFY(run.moves > 0);
+    QVERIFY(run.walks > 0);
   }
 };
 

@@ -15,6 +15,8 @@ struct ReaderEvent {
   QAccessible::Role Role;
   QString Name;
   QAccessible::Id Object;
+  // What a value change carries.
+  QString Value;
 };
 
 class ReaderEvents {
@@ -55,8 +57,12 @@ class ReaderEvents {
   static void Record(QAccessibleEvent* event) {
     QAccessibleInterface* object = event->accessibleInterface();
     if (!Current() || !object) return;
+    QString value;
+    if (event->type() == QAccessible::ValueChanged) {
+      value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    }
     Current()->events.append({event->type(), object->role(), object->text(QAccessible::Name),
-                              QAccessible::uniqueId(object)});
+                              QAccessible::uniqueId(object), value});
   }
 
   BoardEventListener board_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <set>
@@ -62,6 +63,35 @@ struct ActiveWindow : Window {
     QApplication::sendEvent(control, &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
+  // The menu that a right-click at the control's point opens, the click coming from the platform
+  // as a user's does; null when none opens. It is closed again by the next call.
+  QMenu* RightClickMenu(QWidget* control, QPoint at) {
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, control->mapTo(form.get(), at));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  QMenu* PanelMenu() { return RightClickMenu(form->Panel2, {400, 30}); }
+  // The captions of the menu's items, or of those ticked.
+  static QStringList Captions(const QMenu* menu, bool tickedOnly = false) {
+    QStringList captions;
+    if (!menu) return {QStringLiteral("no menu")};
+    for (const QAction* item : menu->actions()) {
+      if (!item->isSeparator() && (!tickedOnly || item->isChecked())) captions << item->text();
+    }
+    return captions;
+  }
+  // The menu open now, which a key opened; null when none is.
+  static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+  // What the panels' menu shows when it is opened now, all its items or those ticked; the menu is
+  // closed again and the window made active, as after a user's Escape.
+  QStringList MenuCaptions(bool tickedOnly = false) {
+    QMenu* menu = PanelMenu();
+    const QStringList captions = Captions(menu, tickedOnly);
+    if (menu) menu->close();
+    Reactivate();
+    return captions;
+  }
+
   // Chooses the item of the panels' menu whose caption starts with caption, by keys; false when
   // there is none.
   bool ChooseItem(const QString& caption) {
@@ -400,6 +430,232 @@ class TeachingAids : public QObject {
     QCOMPARE(w.Click(token.x(), token.y(), Qt::RightButton), kNone);
     QCOMPARE(w.Heaps().first(), 20);
     QVERIFY(!QApplication::activePopupWidget());
+  }
+
+  // Each of the two items names what its own list holds: after moves, undos and redos.
+  void historyItemsNameWhatThereIsToUndoAndRedo() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    const auto items = [&w] { return w.MenuCaptions().mid(0, 2); };
+    QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
+    QCOMPARE(items(), (QStringList{kNoUndoItem, kNoRedoItem}));
+    QCOMPARE(w.Run({"click 0 20", "click 1 4"}), kNone);
+    QCOMPARE(items(), (QStringList{kUndoItem, kNoRedoItem}));
+    w.Undo();
+    QCOMPARE(items(), (QStringList{kUndoItem, kRedoItem}));
+    w.Undo();
+    QCOMPARE(items(), (QStringList{kNoUndoItem, kRedoItem}));
+    w.Redo();
+    QCOMPARE(items(), (QStringList{kUndoItem, kRedoItem}));
+    w.Redo();
+    QCOMPARE(items(), (QStringList{kUndoItem, kNoRedoItem}));
+  }
+
+  // Seven heaps put the first row highest; the first heap is empty, so that no hint's ring
+  // reaches over it. The band over the first row is bare until the hint writes its sentence
+  // there, and bare again after the next move.
+  void hintSentenceStandsOverTheFirstRow() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET 0 9 9 9 9 9 9", "PLAY"}), kNone);
+    const int rowHeight = w.TokenCentre({2, 0}).y() - w.TokenCentre({1, 0}).y();
+    const int firstRowTop = w.TokenCentre({1, 0}).y() - rowHeight - rowHeight / 4;
+    const auto inked = [&w, firstRowTop] {
+      const QImage board = w.BoardImage();
+      int pixels = 0;
+      for (int y = 2; y < firstRowTop; ++y) {
+        for (int x = 2; x < kBoardWidth - 2; ++x) pixels += board.pixelColor(x, y) != kYellow;
+      }
+      return pixels;
+    };
+    QCOMPARE(inked(), 0);
+    QVERIFY(w.FocusBoard());
+    w.Press(Qt::Key_H);
+    QVERIFY2(inked() > 100, qPrintable(QString::number(inked())));
+    QCOMPARE(w.Run({"click 1 7"}), kNone);
+    QCOMPARE(inked(), 0);
+  }
+
+  // Two players on the default set-up, where each of these moves changes the value shown.
+  void undoAndRedoShowTheValueOfThePositionTheyReach() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
+    const QString atStart = w.Label();
+    QCOMPARE(w.Run({"click 0 20"}), kNone);
+    const QString afterFirst = w.Label();
+    QCOMPARE(w.Run({"click 2 9"}), kNone);
+    const QString afterSecond = w.Label();
+    QVERIFY(atStart != afterFirst && afterFirst != afterSecond);
+
+    w.Undo();
+    QCOMPARE(w.Label(), afterFirst);
+    w.Undo();
+    QCOMPARE(w.HeapText(), QStringLiteral("22 6 14 5 17"));
+    QCOMPARE(w.Label(), atStart);
+    w.Redo();
+    QCOMPARE(w.Label(), afterFirst);
+    w.Redo();
+    QCOMPARE(w.HeapText(), QStringLiteral("20 6 9 5 17"));
+    QCOMPARE(w.Label(), afterSecond);
+  }
+
+  // A heap of 4 under {1} leaves every move forced: the computer takes the last token. The one
+  // undo after the box goes back to before the player's last move, the computer's reply with it.
+  void undoAfterAWinTakesBackTheLastMoveAndTheReply() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1", "SET 4", "先手", "PLAY", "click 0 3"}), kNone);
+    QCOMPARE(w.Heaps(), QList<int>{2});
+    const QString beforeLast = w.Label();
+    QCOMPARE(w.Run({"click 0 1"}), QStringList{kYouWin});
+    QCOMPARE(w.Heaps(), QList<int>{0});
+    const QString atEnd = w.Label();
+    QVERIFY(w.Reactivate());
+
+    ReaderEvents reader;
+    const QStringList moves{MoveTold(kYou, 1, 1), MoveTold(kComputer, 1, 1)};
+    w.Undo();
+    QCOMPARE(w.Heaps(), QList<int>{2});
+    QCOMPARE(w.Label(), beforeLast);
+    QCOMPARE(w.form->accessibleDescription(), QStringLiteral("2"));
+    QCOMPARE(reader.Notices(),
+             QStringList{Notice(QStringList{kUndoneTold} + moves +
+                                QStringList{BoardTold("2"), ValueTold(beforeLast)})});
+    w.Redo();
+    QCOMPARE(w.Heaps(), QList<int>{0});
+    QCOMPARE(w.Label(), atEnd);
+    QVERIFY2(reader.Notices().last().startsWith(Notice(QStringList{kRedoneTold} + moves)),
+             qPrintable(reader.Notices().last()));
+  }
+
+  // At start the best level is ticked, and after every choice only the level chosen.
+  void levelsAreTickedOneAtATime() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.MenuCaptions(true), QStringList{kBestLevel});
+    for (const QString& level : {kRandomLevel, kSometimesErrsLevel, kBestLevel, kRandomLevel}) {
+      QVERIFY(w.ChooseItem(level));
+      QVERIFY(w.Reactivate());
+      QCOMPARE(w.MenuCaptions(true), QStringList{level});
+    }
+  }
+
+  // V on the board and the menu's item are one switch: the item shows what the board shows.
+  void valuesKeyTicksTheMenuItem() {
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
+    QVERIFY(!w.MenuCaptions(true).contains(kShowValuesItem));
+    for (const bool ticked : {true, false, true}) {
+      QVERIFY(w.FocusBoard());
+      w.Press(Qt::Key_V);
+      QCOMPARE(w.MenuCaptions(true).contains(kShowValuesItem), ticked);
+    }
+  }
+
+  // A held key repeats its press: the aid acts on the first press alone, as Enter takes once.
+  void heldLetterActsOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("H") << int(Qt::Key_H) << QStringList{HintTold(kFirst, 3, 5, true)};
+    QTest::newRow("V") << int(Qt::Key_V) << QStringList{kValuesShownTold};
+  }
+  void heldLetterActsOnce() {
+    QFETCH(int, key);
+    QFETCH(QStringList, told);
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
+    QVERIFY(w.FocusBoard());
+    ReaderEvents reader;
+    const QString text = QKeySequence(key).toString().toLower();
+    QTest::simulateEvent(w.form.get(), true, key, Qt::NoModifier, text, false);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      QTest::simulateEvent(w.form.get(), true, key, Qt::NoModifier, text, true);
+    }
+    QTest::simulateEvent(w.form.get(), false, key, Qt::NoModifier, text, false);
+    QCOMPARE(reader.Notices(), told);
+  }
+
+  // With Ctrl the letters are the window's shortcuts, and H and V are no shortcut of its: the
+  // board shows and tells nothing.
+  void ctrlLetterIsNotTheBoardsKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+H") << int(Qt::Key_H);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V);
+  }
+  void ctrlLetterIsNotTheBoardsKey() {
+    QFETCH(int, key);
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY", "click 0 20"}), kNone);
+    QVERIFY(w.FocusBoard());
+    const QImage before = w.BoardImage();
+    ReaderEvents reader;
+    QTest::keyClick(w.form.get(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+    QCOMPARE(reader.Notices(), QStringList());
+    QVERIFY(w.BoardImage() == before);
+    QVERIFY(!w.MenuCaptions(true).contains(kShowValuesItem));
+  }
+
+  // Opened by a key, the menu starts on its first item, which a screen reader then says; on the
+  // board as on a control.
+  void menuByKeysStartsOnItsFirstItem_data() {
+    QTest::addColumn<bool>("onBoard");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Shift+F10 on the board")
+        << true << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("the Menu key on the board")
+        << true << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10 on SET")
+        << false << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("the Menu key on SET") << false << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+  }
+  void menuByKeysStartsOnItsFirstItem() {
+    QFETCH(bool, onBoard);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
+    if (onBoard) {
+      QVERIFY(w.FocusBoard());
+    } else {
+      w.form->Button2->setFocus();
+    }
+    w.Press(static_cast<Qt::Key>(key), modifiers);
+    QMenu* menu = w.OpenMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), kNoUndoItem);
+    menu->close();
+  }
+
+  // The menu's corner stands where the pointer was right-clicked, at points where the screen
+  // leaves the menu room below and to the right.
+  void panelMenuOpensAtThePointer_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("the set's panel") << "Panel2" << QPoint(400, 30);
+    QTest::newRow("the set's panel, at its top") << "Panel2" << QPoint(60, 3);
+    QTest::newRow("a radio button") << "RadioButton5" << QPoint(10, 5);
+  }
+  void panelMenuOpensAtThePointer() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    ActiveWindow w;
+    QVERIFY(w.active);
+    QWidget* clicked = control == "Panel2" ? static_cast<QWidget*>(w.form->Panel2)
+                                           : static_cast<QWidget*>(w.form->RadioButton5);
+    QMenu* menu = w.RightClickMenu(clicked, at);
+    QVERIFY(menu);
+    const QPoint pointer = clicked->mapToGlobal(at);
+    const QRect room = w.form->screen()->availableGeometry();
+    QVERIFY2(room.contains(QRect(pointer, menu->size())), "no room for the menu at the pointer");
+    QCOMPARE(menu->pos(), pointer);
+    menu->close();
   }
 };
 

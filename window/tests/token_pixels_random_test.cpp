@@ -1,7 +1,9 @@
 // Boards of random heaps drawn on the canvas at random pixel ratios from 1 to 4, some drawn at one
 // ratio and shown at another as on a move between screens, every token against the rule that
-// tests/support writes out (token_rule.h). Each run takes a fresh seed and prints it when a board
-// fails; MISERE_RANDOM_SEED repeats that run, MISERE_RANDOM_BOARDS (default 16) sets its length.
+// tests/support writes out (token_rule.h). The suite draws from a fixed list of seeds, each one a
+// row named by its seed, so that every failure names the seed that repeats it; MISERE_RANDOM_SEED
+// runs that seed alone (the fuzzing step gives a fresh one), and MISERE_RANDOM_BOARDS (default
+// 16) sets the length of a run.
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -60,8 +62,18 @@ class TokenPixelsRandomTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void everyTokenIsTheRuleAtAnyRatio_data() {
+    QTest::addColumn<quint64>("seed");
+    const auto row = [](quint64 seed) {
+      QTest::addRow("seed %llu (MISERE_RANDOM_SEED)", static_cast<unsigned long long>(seed))
+          << seed;
+    };
+    if (qEnvironmentVariableIsSet("MISERE_RANDOM_SEED"))
+      return row(SettingOr("MISERE_RANDOM_SEED", 0));
+    for (const quint64 seed : {1ull, 2ull, 7160487241125537303ull}) row(seed);
+  }
   void everyTokenIsTheRuleAtAnyRatio() {
-    const quint64 seed = SettingOr("MISERE_RANDOM_SEED", QRandomGenerator::system()->generate64());
+    QFETCH(quint64, seed);
     const quint64 boards = SettingOr("MISERE_RANDOM_BOARDS", 16);
     QRandomGenerator random(seed);
     for (quint64 drawn = 0; drawn < boards; ++drawn) {

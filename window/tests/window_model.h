@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "board_geometry.h"
 #include "computer.h"
@@ -57,10 +59,16 @@ inline QString ValueText(const misere::GameState& game) {
   return QString::number(misere::model::PositionValue(game));
 }
 
+// The computer's reply on a position: the engine's best move unless the computer is told to err.
+using Reply = std::function<std::optional<misere::Move>(const misere::GameState&, RuleVariant)>;
+inline std::optional<misere::Move> BestReply(const misere::GameState& game, RuleVariant variant) {
+  return misere::ChooseComputerMove(game, variant);
+}
+
 // The computer moves if it has a move; the game ends or play passes back.
-inline void ComputerReplies(Shown& shown) {
+inline void ComputerReplies(Shown& shown, const Reply& reply) {
   misere::GameState& game = shown.Game;
-  const std::optional<misere::Move> move = misere::ChooseComputerMove(game, shown.Set.Variant);
+  const std::optional<misere::Move> move = reply(game, shown.Set.Variant);
   if (!move) return;
   game.Heaps[move->Heap] = move->NewSize;
   if (misere::model::IsOver(game, shown.Set.Variant)) {
@@ -119,7 +127,7 @@ inline Shown AfterSet(Shown shown) {
   return shown;
 }
 
-inline Shown AfterPlay(Shown shown) {
+inline Shown AfterPlay(Shown shown, const Reply& reply = BestReply) {
   shown.Boxes.clear();
   if (shown.Set.Variant == RuleVariant::MisereSubtraction && NoneTicked(shown.Set)) {
     shown.Boxes = {kNoCheckBox};
@@ -132,12 +140,12 @@ inline Shown AfterPlay(Shown shown) {
   game.Playing = true;
   game.Turn = 0;
   shown.Label = ValueText(game);
-  if (shown.Set.Mode == PlayerMode::HumanSecond) ComputerReplies(shown);
+  if (shown.Set.Mode == PlayerMode::HumanSecond) ComputerReplies(shown, reply);
   return shown;
 }
 
 // A click on the board: a human move when it hits a token whose removal the rules allow.
-inline Shown AfterClick(Shown shown, QPoint at) {
+inline Shown AfterClick(Shown shown, QPoint at, const Reply& reply = BestReply) {
   shown.Boxes.clear();
   misere::GameState& game = shown.Game;
   if (!game.Playing) return shown;
@@ -159,9 +167,57 @@ inline Shown AfterClick(Shown shown, QPoint at) {
     shown.Label = ValueText(game);
     return shown;
   }
-  ComputerReplies(shown);
+  ComputerReplies(shown, reply);
   return shown;
 }
+
+// What undo and redo go between: a step is one human move with the computer's reply, and each
+// end of it is the heaps, the turn and the value shown.
+struct Position {
+  std::array<std::int32_t, misere::kMaxHeaps> Heaps{};
+  std::int32_t Turn = 0;
+  QString Label;
+  static Position Of(const Shown& shown) {
+    return {shown.Game.Heaps, shown.Game.Turn, shown.Label};
+  }
+  void PutInto(Shown& shown) const {
+    shown.Game.Heaps = Heaps;
+    shown.Game.Turn = Turn;
+    shown.Label = Label;
+  }
+};
+
+// The steps of one game, as undo and redo walk them. SET and PLAY start a new history; a refused
+// one keeps it, as it keeps the game.
+class History {
+ public:
+  void Clear() {
+    undo_.clear();
+    redo_.clear();
+  }
+  // A human move from before; what could be redone is forgotten.
+  void Record(const Shown& before) {
+    undo_.push_back(Position::Of(before));
+    redo_.clear();
+  }
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  // The window after an undo or a redo: the position at the other end of the step, and no box.
+  Shown Undo(Shown shown) { return Walk(undo_, redo_, std::move(shown)); }
+  Shown Redo(Shown shown) { return Walk(redo_, undo_, std::move(shown)); }
+
+ private:
+  static Shown Walk(std::vector<Position>& from, std::vector<Position>& to, Shown shown) {
+    shown.Boxes.clear();
+    if (from.empty()) return shown;
+    to.push_back(Position::Of(shown));
+    from.back().PutInto(shown);
+    from.pop_back();
+    return shown;
+  }
+  std::vector<Position> undo_;
+  std::vector<Position> redo_;
+};
 
 // The members that differ, one a line, each as actual then expected; empty when none does.
 inline QString Difference(const Shown& actual, const Shown& expected) {
