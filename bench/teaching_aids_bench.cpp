@@ -2,7 +2,8 @@
 // the takes turned on, a repaint while they are shown, and undo and redo, each through to the
 // repainted board, on the real window on the offscreen platform. Each move of a long game against
 // the computer is one round: the click, undo, redo, the hint, the values on (then off, untimed),
-// and one plain repaint. QT_SCALE_FACTOR sets the display scaling.
+// the heaps' Grundy values likewise, and one plain repaint; then practice positions drawn and set
+// in play. QT_SCALE_FACTOR sets the display scaling.
 //
 //   teaching_aids_bench [ROUNDS]    (default 300 per set-up)
 
@@ -60,12 +61,20 @@ void Measure(const SetUp& setUp, int rounds) {
     samples["values on"].push_back(Timed(*form, [&] { form->ValuesClick(); }));
     samples["repaint with values shown"].push_back(Timed(*form, [] {}));
     form->ValuesClick();
+    samples["heap values on"].push_back(Timed(*form, [&] { form->HeapValuesClick(); }));
+    form->HeapValuesClick();
     form->repaint();
     // A speck drawn on the canvas's image makes it differ from the board, which the repaint then
     // draws over in full.
     form->Canvas()->Rectangle(0, 0, 1, 1);
     form->Canvas()->PaintDrawn();
     samples["one repaint of the board"].push_back(Timed(*form, [] {}));
+  }
+  // A practice position drawn under the set-up's rules and set in play; leaving, untimed, goes
+  // back to the set-up.
+  for (int round = 0; round < rounds; ++round) {
+    samples["practice position"].push_back(Timed(*form, [&] { form->PracticeClick(); }));
+    form->PracticeClick();
   }
   std::printf("%s\n", setUp.Name);
   const double repaint = Median(samples["one repaint of the board"]);

@@ -56,8 +56,11 @@ void TCanvas::TextOutWithin(int X, int Y, int Right, const QString& Text) {
 // The run and band of text in Font, narrowed to width when it is wider (0: any width). The last
 // text measured is kept: the same line is drawn at every paint.
 void TCanvas::Measure(const QString& text, int width) {
-  if (measured_.Band.isValid() && text == measured_.Text && Font == measured_.Font &&
-      width == measured_.Width) {
+  const auto kept = std::ranges::find_if(measured_, [&](const TextMetrics& each) {
+    return text == each.Text && Font == each.Font && width == each.Width;
+  });
+  if (kept != measured_.end()) {
+    std::rotate(kept, kept + 1, measured_.end());
     return;
   }
   QFont font = Font;
@@ -73,15 +76,17 @@ void TCanvas::Measure(const QString& text, int width) {
     font.setPixelSize(font.pixelSize() - 1);
     metrics = QFontMetrics(font);
   }
-  measured_ = {text,
-               Font,
-               width,
-               {text, font, metrics.ascent()},
-               QSize(metrics.horizontalAdvance(text), metrics.height())};
+  if (measured_.size() == kTextsKept) measured_.erase(measured_.begin());
+  measured_.push_back({text,
+                       Font,
+                       width,
+                       {text, font, metrics.ascent()},
+                       QSize(metrics.horizontalAdvance(text), metrics.height())});
 }
 
 void TCanvas::AddText(int X, int Y) {
-  Add({ShapeKind::Text, QRect(QPoint(X, Y), measured_.Band), Brush.Color, 0, measured_.Run});
+  const TextMetrics& measured = measured_.back();
+  Add({ShapeKind::Text, QRect(QPoint(X, Y), measured.Band), Brush.Color, 0, measured.Run});
 }
 
 void TCanvas::Add(Shape&& shape) {
@@ -243,7 +248,10 @@ void TCanvas::PaintEllipses(const Shape& shape) {
 // pixels), and on the ratio: so is the last text's band kept.
 void TCanvas::PaintText(const Shape& shape) {
   const QRect device = DeviceBox(shape.Box);
-  if (!(textPixels_.Drawn == shape && textPixels_.Ratio == ratio_)) {
+  auto kept = std::ranges::find_if(textPixels_, [&](const TextPixels& each) {
+    return each.Drawn == shape && each.Ratio == ratio_;
+  });
+  if (kept == textPixels_.end()) {
     QImage band(device.size(), QImage::Format_ARGB32_Premultiplied);
     band.fill(ToQColor(shape.Brush));
     QPainter painter(&band);
@@ -253,9 +261,11 @@ void TCanvas::PaintText(const Shape& shape) {
     painter.setPen(ToQColor(TColor::clWindowText));
     painter.drawText(shape.Box.left(), shape.Box.top() + shape.Run->Ascent, shape.Run->Text);
     painter.end();
-    textPixels_ = {shape, ratio_, std::move(band)};
+    if (textPixels_.size() == kTextsKept) textPixels_.erase(textPixels_.begin());
+    textPixels_.push_back({shape, ratio_, std::move(band)});
+    kept = textPixels_.end() - 1;
   }
-  PixelWriter(image_).Copy(textPixels_.Band, device.topLeft());
+  PixelWriter(image_).Copy(kept->Band, device.topLeft());
 }
 
 // The first device pixel whose centre lies at or right of (below) a logical coordinate.

@@ -143,9 +143,11 @@ class TCanvas {
   std::size_t outlastedCount_ = 0;
   std::size_t hiddenCheckAt_ = kFewestChecked;
   static constexpr std::size_t kFewestChecked = 64;
-  // - the metrics of the last text drawn and the pixels of the last text painted, for the same
-  //   line drawn again and again; the pixels of each token size, made once and copied.
-  TextMetrics measured_;
-  TextPixels textPixels_;
+  // - the metrics of the last texts drawn and the pixels of the last texts painted, newest last,
+  //   for the same lines drawn again and again, a few to a picture; the pixels of each token
+  //   size, made once and copied.
+  static constexpr std::size_t kTextsKept = 12;
+  std::vector<TextMetrics> measured_;
+  std::vector<TextPixels> textPixels_;
   TokenRasters rasters_;
 };

@@ -287,5 +287,85 @@ The options start the window on a position, as if it had been typed and SET pres
         <source>使い方は「misere --help」で表示されます</source>
         <translation>'misere --help' shows the options.</translation>
     </message>
+    <message>
+        <source>山のグランディ数を表示</source>
+        <translation>Show each heap's Grundy value</translation>
+    </message>
+    <message>
+        <source>山のグランディ数を表示します</source>
+        <translation>Each heap's Grundy value is shown</translation>
+    </message>
+    <message>
+        <source>山のグランディ数を隠しました</source>
+        <translation>The heaps' Grundy values are hidden</translation>
+    </message>
+    <message>
+        <source>ニム和 %1 = %2</source>
+        <translation>Nim-sum %1 = %2</translation>
+    </message>
+    <message>
+        <source>値はすべて1以下なので、1の数が偶数なら手番の勝ち (ミゼールの規則)</source>
+        <translation>No value exceeds 1, so the player to move wins when the number of 1s is even (the misère rule)</translation>
+    </message>
+    <message>
+        <source>グランディ数 %1</source>
+        <translation>Grundy value %1</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>練習を始めます。勝ちの手を1つ選んでください</source>
+        <translation>Practice begins. Choose a winning take</translation>
+    </message>
+    <message>
+        <source>練習を終えました</source>
+        <translation>Practice is over</translation>
+    </message>
+    <message>
+        <source>練習には減算の集合が要ります</source>
+        <translation>Practice needs a subtraction set</translation>
+    </message>
+    <message>
+        <source>レベル%1の問題 %2</source>
+        <translation>Level %1: %2</translation>
+    </message>
+    <message>
+        <source>前のゲームで誤った局面 %1</source>
+        <translation>A position you went wrong in before: %1</translation>
+    </message>
+    <message>
+        <source>正解: 山%1から%2個取るのは勝ちの手</source>
+        <translation>Right: taking %2 from heap %1 wins</translation>
+    </message>
+    <message>
+        <source>山%1から%2個取るのは負けの手</source>
+        <translation>Taking %2 from heap %1 loses</translation>
+    </message>
+    <message>
+        <source>相手は 山%1から%2個取って勝ち</source>
+        <translation>The opponent wins by taking %2 from heap %1</translation>
+    </message>
+    <message>
+        <source>それが最後の手になり、最後の手を打った方が負け</source>
+        <translation>That is the last move, and whoever makes the last move loses</translation>
+    </message>
+    <message>
+        <source>もう一度どうぞ</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>%1問中%2問正解</source>
+        <translation>%2 of %1 right</translation>
+    </message>
+    <message>
+        <source>レベル%1に上がりました</source>
+        <translation>Up to level %1</translation>
+    </message>
+    <message>
+        <source>%1 - 練習 レベル%2 %3</source>
+        <translation>%1 - practice, level %2, %3</translation>
+    </message>
 </context>
 </TS>

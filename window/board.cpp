@@ -12,6 +12,12 @@ constexpr int kGrundyLineRight = kBoardWidth - 6;
 constexpr int kGrundyLineSizes = 99;
 // Over the first row at any heap count: seven heaps put its tokens' tops at y = 42.
 constexpr int kHintTextY = 12;
+// The widest row ends at x = 720 at most (kLeftMargin + 690): the values stand clear of it, and
+// three digits still end inside the board.
+constexpr int kHeapValueX = 724;
+constexpr int kHeapValueRight = kBoardWidth - 1;
+// Half the height of the window's font, so that a value's band is centred on its row.
+constexpr int kHeapValueHalfHeight = 7;
 
 // The ring goes under the token, so that it shows round it, and round its neighbours' edges.
 void DrawHintRing(TCanvas& canvas, const Cell& cell) {
@@ -47,6 +53,15 @@ void DrawTakeValues(TCanvas& canvas, const misere::GameState& state,
     for (int token = 0; token < state.Heaps[heap]; ++token) {
       DrawTakeValue(canvas, TokenCell(state, {heap, token}), values[heap][token]);
     }
+  }
+}
+
+void DrawHeapValues(TCanvas& canvas, const misere::GameState& state,
+                    const misere::HeapValues& values) {
+  for (int heap = 0; heap < values.HeapCount; ++heap) {
+    const int centre = state.RowTop + heap * state.RowHeight;
+    canvas.TextOutWithin(kHeapValueX, centre - kHeapValueHalfHeight, kHeapValueRight,
+                         QString::number(values.Values[heap]));
   }
 }
 
@@ -97,6 +112,10 @@ void DrawBoard(TCanvas& canvas, const misere::GameState& state, misere::RuleVari
   if (variant == misere::RuleVariant::MisereSubtraction) {
     canvas.Brush.Color = tokenDrawn ? TColor::clWhite : background;
     canvas.TextOutWithin(kGrundyLineX, kGrundyLineY, kGrundyLineRight, GrundyLine(state));
+  }
+  if (marks.HeapValues) {
+    canvas.Brush.Color = background;
+    DrawHeapValues(canvas, state, *marks.HeapValues);
   }
   if (!marks.HintText.isEmpty()) {
     canvas.Brush.Color = background;

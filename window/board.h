@@ -7,6 +7,7 @@
 #include "board_layout.h"
 #include "canvas.h"
 #include "game_state.h"
+#include "heap_values.h"
 #include "window_size.h"
 
 // The board occupies x 0..kBoardWidth, y 0..kBoardHeight of the window: one row of tokens per
@@ -40,6 +41,8 @@ struct BoardMarks {
   // Every token that is a legal take carries the take's value: a green disc within it when the
   // take wins, a flat red bar across it when it loses.
   const misere::TakeValues* Values = nullptr;
+  // Each heap's Grundy value, right of the largest heap's row, level with the heap's own.
+  const misere::HeapValues* HeapValues = nullptr;
 };
 
 // Paints the board in the canvas's brush colour, and leaves the brush so: tokens are white

@@ -13,6 +13,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button2Click() {
+  EndPractice();
   const int heapCount = StrToInt(Edit1->Text());
   const auto sizeOf = [this](int heap) {
     return std::optional<std::int64_t>(StrToInt(HeapSizeEdit(heap)->Text()));
@@ -23,10 +24,12 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button1Click() {
+  EndPractice();
   const auto played = match_.Play(ReadSubtractionSet(), Variant(), Mode());
   if (const auto* refusal = std::get_if<misere::SetUpRefusal>(&played)) {
     return ShowMessage(*this, SetUpRefusalWords(*refusal));
   }
+  LogGameStart();
   // The board the game starts on, before the computer's opening.
   misere::GameState start = Game;
   start.Heaps = Game.InitialHeaps;
@@ -42,6 +45,7 @@ void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
 }
 
 void TForm1::TakeToken(Token token) {
+  if (practice_ && PracticeTake(token)) return;
   const TakeOutcome outcome = match_.Take({token.Heap, token.Index}, Variant(), Mode());
   // The window shows nothing of a refused take; a screen reader is told why.
   if (const auto* refused = std::get_if<TakeRefused>(&outcome)) {
@@ -51,6 +55,7 @@ void TForm1::TakeToken(Token token) {
 }
 
 void TForm1::Tell(QStringList told, const Played& played) {
+  gameLog_.Made(played.Moves);
   told << MovesTold(played.Moves);
   if (played.ValueTold) told << PositionValueTold();
   Announce(told);

@@ -174,7 +174,9 @@ bool TForm1::GameOn() const {
   return match_.GameOn(Variant());
 }
 
+// Practice is between two players, whatever the buttons say: nothing replies by itself.
 PlayerMode TForm1::Mode() const {
+  if (practice_) return PlayerMode::TwoPlayers;
   if (RadioButton1->Checked()) return PlayerMode::HumanFirst;
   if (RadioButton2->Checked()) return PlayerMode::HumanSecond;
   return PlayerMode::TwoPlayers;

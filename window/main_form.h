@@ -2,15 +2,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "board.h"
 #include "board_cursor.h"
 #include "computer.h"
 #include "controls.h"
 #include "form.h"
+#include "game_log.h"
 #include "game_state.h"
+#include "heap_values.h"
 #include "match.h"
 #include "popup_menu.h"
+#include "practice_round.h"
 #include "set_up.h"
 
 class BoardFocusFrame;
@@ -90,6 +94,10 @@ class TForm1 : public TForm {
   // Tells where the Grundy sequence of the set in play repeats.
   void PeriodClick();
   void LevelClick(misere::ComputerLevel level);
+  // Shows or hides each heap's Grundy value, and tells their nim-sum.
+  void HeapValuesClick();
+  // Starts a practice round, or ends the one going on.
+  void PracticeClick();
 
   // CheckBox1..CheckBox15 by k = 1..15, and Edit2..Edit8 by heap = 0..6.
   TCheckBox* CheckBox(int k) const;
@@ -134,6 +142,24 @@ class TForm1 : public TForm {
   QString TakeValueTold(Token at) const;
   QString PeriodTold() const;
 
+  // The aids that explain a position: each heap's value, and practice rounds.
+  void PlaceLearningItems();
+  QString CursorNote(Token at) const;
+  QString HeapValueTold(Token at) const;
+  QString NimSumTold() const;
+  void PlacePracticeItem();
+  // A game begins from PLAY: the log of the run's games, for practice, starts another.
+  void LogGameStart();
+  void StartPractice();
+  // Leaves practice, if it is on, for the set-up in play before it.
+  void EndPractice();
+  // Sets the round's next position in play, and tells it after told.
+  void AskPractice(QStringList told);
+  // A take while practising, judged instead of played on; false for a take the rules refuse.
+  bool PracticeTake(Token token);
+  void ShowPracticeScore();
+  QString PracticeScoreTold() const;
+
   // The board's token that the keyboard points at; the frame that marks it; what screen readers
   // meet of the board, where Qt's accessibility finds it among the window's children; and the
   // play from the keyboard that moves the cursor and takes. The window owns the three as its
@@ -148,4 +174,14 @@ class TForm1 : public TForm {
   QAction* redoItem_ = nullptr;
   QAction* valuesItem_ = nullptr;
   QAction* periodItem_ = nullptr;
+  QAction* heapValuesItem_ = nullptr;
+  bool heapValuesShown_ = false;
+  // What the board draws while the heaps' values are shown.
+  misere::HeapValues heapValues_{};
+  QAction* practiceItem_ = nullptr;
+  std::optional<PracticeRound> practice_;
+  // The level the next round starts at: where the last one left it.
+  int practiceLevel_ = 1;
+  misere::GameState beforePractice_{};
+  GameLog gameLog_;
 };

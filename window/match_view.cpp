@@ -51,6 +51,11 @@ BoardMarks TForm1::Marks() {
     marks.Hint = Token{hint->Move.Heap, hint->Move.NewSize};
     marks.HintText = HintTold(*hint);
   }
-  if (match_.ValuesShown()) marks.Values = &match_.TakeValues(variant);
+  // Practice asks for the winning take: the marks would give it away.
+  if (match_.ValuesShown() && !practice_) marks.Values = &match_.TakeValues(variant);
+  if (heapValuesShown_) {
+    heapValues_ = misere::ValuesOfHeaps(Game, variant);
+    marks.HeapValues = &heapValues_;
+  }
   return marks;
 }

@@ -78,6 +78,7 @@ void TForm1::PlacePopupMenu() {
                                          [this, value = level.Value] { LevelClick(value); });
     item->setChecked(level.Value == match_.Level());
   }
+  PlaceLearningItems();
   PopupMenu1->OnPopup = [this] { periodItem_->setText(PeriodTold()); };
   ShowHistoryItems();
 
@@ -87,18 +88,20 @@ void TForm1::PlacePopupMenu() {
   // Letters are the board's alone: every other control takes them as its own.
   keyboard_->AddKey(Qt::Key_H, [this] { HintClick(); });
   keyboard_->AddKey(Qt::Key_V, [this] { ValuesClick(); });
-  reader_->SetCursorNote([this](Token at) { return TakeValueTold(at); });
+  reader_->SetCursorNote([this](Token at) { return CursorNote(at); });
 }
 
 void TForm1::UndoClick() {
   const auto step = match_.Undo();
   if (!step) return Announce({Text(kNothingToUndo)});
+  gameLog_.Undone(step->Moves.size());
   TellStep(*step, Text(kUndone));
 }
 
 void TForm1::RedoClick() {
   const auto step = match_.Redo();
   if (!step) return Announce({Text(kNothingToRedo)});
+  gameLog_.Made(step->Moves);
   TellStep(*step, Text(kRedone));
 }
 
@@ -144,7 +147,7 @@ void TForm1::ShowHistoryItems() {
 }
 
 QString TForm1::TakeValueTold(Token at) const {
-  if (!match_.ValuesShown()) return QString();
+  if (!match_.ValuesShown() || practice_) return QString();
   switch (misere::ValueOfTake(Game, Variant(), {at.Heap, at.Index})) {
     case misere::TakeValue::Winning:
       return Text(kWinningTake);

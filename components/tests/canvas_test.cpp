@@ -212,6 +212,29 @@ class Canvas : public QObject {
     QCOMPARE(PaintedNow(both).copy(below), PaintedNow(alone).copy(below));
   }
 
+  // A picture of many texts, as a board with a value beside every row, drawn again and again:
+  // each text keeps its own band and glyphs, also the same text narrowed to two widths, and also
+  // more texts than the canvas keeps measured.
+  void manyTextsDrawnAgainShowAsDrawnOnce() {
+    const auto draw = [](TCanvas& canvas, int texts) {
+      canvas.Brush.Color = TColor::clYellow;
+      canvas.Rectangle(0, 0, 200, 300);
+      for (int i = 0; i < texts; ++i) canvas.TextOut(150, 20 * i, QString::number(i * 37));
+      canvas.TextOutWithin(0, 10, 60, QStringLiteral("0.01102 13021 31021"));
+      canvas.TextOutWithin(0, 40, 40, QStringLiteral("0.01102 13021 31021"));
+    };
+    for (const int texts : {7, 14}) {
+      TCanvas once(QSize(200, 300), {});
+      draw(once, texts);
+      TCanvas again(QSize(200, 300), {});
+      for (int time = 0; time < 5; ++time) {
+        draw(again, texts);
+        PaintedNow(again);
+      }
+      QCOMPARE(PaintedNow(again), PaintedNow(once));
+    }
+  }
+
   // Outside its token a cell keeps what lay under it, wherever along the row that is.
   void tokensKeepWhatLiesOutsideThem() {
     TCanvas canvas(QSize(140, 30), {});

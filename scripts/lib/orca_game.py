@@ -8,6 +8,7 @@ with xdotool and waits until Orca has spoken every phrase the step expects, in o
 fails when they do not come within a few seconds, or when Orca speaks what the step forbids.
 """
 
+import functools
 import os
 import re
 import subprocess
@@ -309,7 +310,9 @@ def teaching_aids(g):
     """From PLAY, against the computer moving first, on heaps 4 2 3 under {2, 5, 6}: the context
     menu by keys, a lower level, the hint, the values of the takes, undo, redo and the period."""
     g.step("the Menu key opens the context menu", ["Menu"], ["元に戻す"])
-    g.step("Up goes round to the last item", ["Up"], ["コンピュータ: でたらめ"])
+    g.step("Up goes round to the last item", ["Up"], ["練習"])
+    g.step("Up past the heaps' values to the random level", ["Up", "Up"],
+           ["コンピュータ: でたらめ"])
     g.step("choose the random level", ["Return"], ["notification コンピュータ: でたらめ"])
     g.step("PLAY", ["space"], ["ゲーム開始 盤面 4 2 3。局面の値 0"])
     g.step("Shift+Tab to the board", ["shift+Tab"], ["盤面 canvas"])
@@ -331,6 +334,67 @@ def teaching_aids(g):
     g.step("the Menu key on the board", ["Menu"], ["元に戻す"])
     g.step("down to the period", ["Down"] * 4, ["グランディ数 周期 11、0 から"])
     g.step("choose it", ["Return"], ["notification グランディ数 周期 11、0 から"])
+    learning_aids(g)
+
+
+# The subtraction set {2, 5, 6} of the game, for the practice steps' own judge.
+REMOVALS = (2, 5, 6)
+
+
+@functools.lru_cache(maxsize=None)
+def mover_wins(heaps):
+    """Whether the player to move wins the misère game on the sorted heaps: a player left
+    without a move wins."""
+    after = [tuple(sorted(heaps[:i] + (h - k,) + heaps[i + 1:]))
+             for i, h in enumerate(heaps) for k in REMOVALS if k <= h]
+    return not after or any(not mover_wins(position) for position in after)
+
+
+def take_that(heaps, wins):
+    """A legal take, as (heap, token, taken) from 1, that wins or loses as asked."""
+    for i, size in enumerate(heaps):
+        for taken in REMOVALS:
+            if taken > size:
+                continue
+            after = tuple(sorted(heaps[:i] + [size - taken] + heaps[i + 1:]))
+            if mover_wins(after) != wins:
+                return i + 1, size - taken + 1, taken
+    raise Failure(f"no {'winning' if wins else 'losing'} take from {heaps}")
+
+
+def cursor_to(g, heaps, heap, token):
+    """The keys that walk the cursor to the token from anywhere: Up to the first heap with
+    tokens, Down past the heaps with tokens above the one wanted, then along the row; Where Am I
+    then says where it stands."""
+    downs = sum(1 for size in heaps[:heap - 1] if size > 0)
+    g.step(f"the cursor to heap {heap}, token {token}",
+           ["Up"] * len(heaps) + ["Down"] * downs + ["Home"] + ["Right"] * (token - 1)
+           + ["KP_Enter"], [f"山{heap} {token}/{heaps[heap - 1]}"])
+
+
+def learning_aids(g):
+    """On the board of the game above: each heap's Grundy value and the nim-sum, then a practice
+    position answered wrongly, then rightly, and the score."""
+    # Under {2, 5, 6} the heaps of this game hold values 0 and 1 only: the misère rule is named.
+    g.step("G: the heaps' values and their nim-sum", ["g"],
+           ["山のグランディ数を表示します。ニム和 ", " = ", "ミゼールの規則"])
+    g.step("Where Am I: the cursor's heap's value", ["KP_Enter"], ["グランディ数 "])
+    g.step("G hides them", ["g"], ["山のグランディ数を隠しました"])
+    spoken = g.step("P: a practice position", ["p"], ["練習を始めます。勝ちの手を1つ選んでください", "盤面 "])
+    told = re.search(r"(?:の問題|誤った局面) 盤面 ([\d ]+)", joined(spoken))
+    if not told:
+        raise Failure("the practice position was not told")
+    heaps = [int(size) for size in told.group(1).split()]
+    heap, token, taken = take_that(heaps, wins=False)
+    cursor_to(g, heaps, heap, token)
+    g.step("a losing take is refuted, and the position stays", ["Return"],
+           [f"山{heap}から{taken}個取るのは負けの手", "もう一度どうぞ。1問中0問正解"],
+           forbidden=["正解:"])
+    heap, token, taken = take_that(heaps, wins=True)
+    cursor_to(g, heaps, heap, token)
+    g.step("a winning take is praised, and the next position follows", ["Return"],
+           [f"正解: 山{heap}から{taken}個取るのは勝ちの手。1問中0問正解", "盤面 "])
+    g.step("P ends practice with the score", ["p"], ["練習を終えました。1問中0問正解"])
 
 
 def main():

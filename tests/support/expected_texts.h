@@ -163,3 +163,50 @@ inline const QString kBestLevel = QStringLiteral("コンピュータ: 最善 (�
 inline const QString kSometimesErrsLevel =
     QStringLiteral("コンピュータ: ときどき誤る (3回に1回でたらめ)");
 inline const QString kRandomLevel = QStringLiteral("コンピュータ: でたらめ");
+
+// The heaps' Grundy values: shown beside the rows, told as their nim-sum worked out by hand, and
+// said after the cursor's place; the misère rule named once no value exceeds 1.
+inline const QString kShowHeapValuesItem = QStringLiteral("山のグランディ数を表示");
+inline const QString kHeapValuesShownTold = QStringLiteral("山のグランディ数を表示します");
+inline const QString kHeapValuesHiddenTold = QStringLiteral("山のグランディ数を隠しました");
+inline QString NimSumTold(const QString& terms, int sum) {
+  return QStringLiteral("ニム和 %1 = %2").arg(terms).arg(sum);
+}
+inline const QString kMisereRuleTold =
+    QStringLiteral("値はすべて1以下なので、1の数が偶数なら手番の勝ち (ミゼールの規則)");
+inline QString HeapValueTold(int value) {
+  return QStringLiteral("グランディ数 %1").arg(value);
+}
+
+// Practice rounds: the item, the question, the verdict on an answer with the reply that refutes a
+// wrong one, the score, and the window's title that shows it.
+inline const QString kPracticeItem = QStringLiteral("練習");
+inline const QString kPracticeStartsTold =
+    QStringLiteral("練習を始めます。勝ちの手を1つ選んでください");
+inline const QString kPracticeEndsTold = QStringLiteral("練習を終えました");
+inline QString QuestionTold(int level, const QString& heaps) {
+  return QStringLiteral("レベル%1の問題 盤面 %2").arg(level).arg(heaps);
+}
+inline QString MistakeQuestionTold(const QString& heaps) {
+  return QStringLiteral("前のゲームで誤った局面 盤面 ") + heaps;
+}
+inline QString RightAnswerTold(int heap, int taken) {
+  return QStringLiteral("正解: 山%1から%2個取るのは勝ちの手").arg(heap).arg(taken);
+}
+inline QString WrongAnswerTold(int heap, int taken) {
+  return QStringLiteral("山%1から%2個取るのは負けの手").arg(heap).arg(taken);
+}
+// The refutation as a pattern, heap and taken captured: the reply is judged, not foretold.
+inline const QString kRefutedPattern = QStringLiteral("^相手は 山(\\d+)から(\\d+)個取って勝ち$");
+inline const QString kLastMoveLosesTold =
+    QStringLiteral("それが最後の手になり、最後の手を打った方が負け");
+inline const QString kTryAgainTold = QStringLiteral("もう一度どうぞ");
+inline QString ScoreTold(int asked, int right) {
+  return QStringLiteral("%1問中%2問正解").arg(asked).arg(right);
+}
+inline QString LevelRaisedTold(int level) {
+  return QStringLiteral("レベル%1に上がりました").arg(level);
+}
+inline QString PracticeTitle(const QString& caption, int level, const QString& score) {
+  return QStringLiteral("%1 - 練習 レベル%2 %3").arg(caption).arg(level).arg(score);
+}

@@ -113,7 +113,7 @@ class EnglishWindow : public QObject {
                                 "The Grundy values repeat with period 11 from 0 on",
                                 "Computer: best (its usual strength)",
                                 "Computer: errs at times (one move in 3 at random)",
-                                "Computer: random"}));
+                                "Computer: random", "Show each heap's Grundy value", "Practice"}));
   }
 
   void everyBoxIsEnglish_data() {

@@ -279,6 +279,8 @@ class Run {
     for (QAction* item : menu->actions()) {
       if (!item->isSeparator()) items << item;
     }
+    // The learning aids come after these items and have tests of their own.
+    if (items.size() > kItems) items.resize(kItems);
     if (items.size() != kItems) {
       fault += QStringLiteral("the menu has %1 items").arg(items.size());
       menu->close();

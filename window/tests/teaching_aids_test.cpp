@@ -422,7 +422,7 @@ class TeachingAids : public QObject {
     for (QAction* item : menu->actions()) {
       if (!item->shortcut().isEmpty()) shortcuts << item->shortcut().toString();
     }
-    QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Y", "H", "V"}));
+    QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Y", "H", "V", "G", "P"}));
     menu->close();
 
     QCOMPARE(w.Run({"SET", "PLAY"}), kNone);
@@ -647,13 +647,23 @@ class TeachingAids : public QObject {
     QFETCH(QPoint, at);
     ActiveWindow w;
     QVERIFY(w.active);
+    // At the screen's top the window leaves the menu room below the panels, however many items
+    // it holds.
+    w.form->move(w.form->x(), w.form->screen()->availableGeometry().top());
     QWidget* clicked = control == "Panel2" ? static_cast<QWidget*>(w.form->Panel2)
                                            : static_cast<QWidget*>(w.form->RadioButton5);
     QMenu* menu = w.RightClickMenu(clicked, at);
     QVERIFY(menu);
     const QPoint pointer = clicked->mapToGlobal(at);
     const QRect room = w.form->screen()->availableGeometry();
-    QVERIFY2(room.contains(QRect(pointer, menu->size())), "no room for the menu at the pointer");
+    QVERIFY2(room.contains(QRect(pointer, menu->size())),
+             qPrintable(QStringLiteral("no room for the menu of %1 x %2 at (%3, %4) in %5 x %6")
+                            .arg(menu->width())
+                            .arg(menu->height())
+                            .arg(pointer.x())
+                            .arg(pointer.y())
+                            .arg(room.width())
+                            .arg(room.height())));
     QCOMPARE(menu->pos(), pointer);
     menu->close();
   }
