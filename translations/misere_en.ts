@@ -229,5 +229,65 @@
         <comment>the mover told</comment>
         <translation>The second player</translation>
     </message>
+    <message>
+        <source>棋譜</source>
+        <translation>Record of the game</translation>
+    </message>
+    <message>
+        <source>棋譜を閉じました</source>
+        <translation>The record of the game is closed</translation>
+    </message>
+    <message>
+        <source>棋譜を開きました。%1手</source>
+        <translation>The record of the game is open. %1 moves</translation>
+    </message>
+    <message>
+        <source>%1手目の前には戻れません</source>
+        <translation>There is no going back before move %1</translation>
+    </message>
+    <message>
+        <source>%1手目の前に戻りました</source>
+        <translation>Back before move %1</translation>
+    </message>
+    <message>
+        <source>山%1から%2個</source>
+        <translation>%2 from heap %1</translation>
+    </message>
+    <message>
+        <source>負けの手 (勝つ手なし)</source>
+        <translation>losing take (no take wins)</translation>
+    </message>
+    <message>
+        <source>✗ 悪手 (勝つ手: %1)</source>
+        <translation>✗ mistake (winning take: %1)</translation>
+    </message>
+    <message>
+        <source>相手は %1取って勝ち</source>
+        <translation>The opponent wins by taking %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <translation>%1. %2 took %3</translation>
+    </message>
+    <message>
+        <source> — %1</source>
+        <translation> — %1</translation>
+    </message>
+    <message>
+        <source>%1手目</source>
+        <translation>move %1</translation>
+    </message>
+    <message>
+        <source>悪手なし</source>
+        <translation>No mistakes</translation>
+    </message>
+    <message>
+        <source>悪手 %1: %2</source>
+        <translation>Mistakes %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

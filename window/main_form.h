@@ -17,6 +17,7 @@ class BoardFocusFrame;
 class BoardKeyboard;
 class BoardReader;
 class QAction;
+class RecordWindow;
 
 using misere::PlayerMode;
 
@@ -90,6 +91,8 @@ class TForm1 : public TForm {
   // Tells where the Grundy sequence of the set in play repeats.
   void PeriodClick();
   void LevelClick(misere::ComputerLevel level);
+  // Opens the record of the game in a window beside this one, or closes it.
+  void RecordClick();
 
   // CheckBox1..CheckBox15 by k = 1..15, and Edit2..Edit8 by heap = 0..6.
   TCheckBox* CheckBox(int k) const;
@@ -134,6 +137,16 @@ class TForm1 : public TForm {
   QString TakeValueTold(Token at) const;
   QString PeriodTold() const;
 
+  // The record's side of the window.
+  void PlaceRecordItem();
+  void MakeRecordWindow();
+  // The record window, when open, shows the record as the match keeps it now.
+  void ShowRecord();
+  void RecordRowChosen(int row);
+  // The human players' mistakes, told at a game's end once the record has been asked for.
+  void TellReview();
+  QString LosingTakeTold(Token at) const;
+
   // The board's token that the keyboard points at; the frame that marks it; what screen readers
   // meet of the board, where Qt's accessibility finds it among the window's children; and the
   // play from the keyboard that moves the cursor and takes. The window owns the three as its
@@ -148,4 +161,7 @@ class TForm1 : public TForm {
   QAction* redoItem_ = nullptr;
   QAction* valuesItem_ = nullptr;
   QAction* periodItem_ = nullptr;
+  // Made when first asked for; recordAsked_ from then on.
+  RecordWindow* record_ = nullptr;
+  bool recordAsked_ = false;
 };

@@ -392,7 +392,7 @@ class TeachingAids : public QObject {
     for (QAction* item : menu->actions()) {
       if (!item->shortcut().isEmpty()) shortcuts << item->shortcut().toString();
     }
-    QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Y", "H", "V"}));
+    QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Y", "H", "V", "R"}));
     menu->close();
 
     QCOMPARE(w.Run({"SET", "PLAY"}), kNone);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+#include <functional>
+#include <vector>
+
+#include "game_record.h"
+#include "record_words.h"
+
+// The record of the game in a window of its own beside the game's: one row of the list a move,
+// each a list item as screen readers read them. A mistake's row says so in its words and shows
+// in red. Rows are judged once and kept while their moves stay in the record.
+class RecordWindow : public QListWidget {
+ public:
+  // A window of game's, which stays above it and closes with it.
+  explicit RecordWindow(QWidget& game);
+
+  // The row chosen by Enter or a double-click, by its index.
+  std::function<void(int row)> OnChosen;
+  // Escape closed the window.
+  std::function<void()> OnClosedByKey;
+
+  // The rows of record, the last of them current.
+  void Show(const GameRecord& record);
+  // Beside the game window, on the side where the screen has room.
+  void PlaceBeside(const QWidget& game);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::vector<RecordedMove> shown_;
+  int shownList_ = 0;
+};
