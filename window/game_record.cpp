@@ -13,7 +13,7 @@ void GameRecord::Add(const MoveMade& made, misere::Move move,
                      const std::array<std::int32_t, misere::kMaxHeaps>& before,
                      misere::RuleVariant variant) {
   moves_.resize(count_);
-  moves_.push_back({made, move, before, variant});
+  moves_.push_back({made, move, before, variant, ++serial_});
   count_ = moves_.size();
 }
 

@@ -14,7 +14,9 @@ struct RecordedMove {
   misere::Move Move;
   std::array<std::int32_t, misere::kMaxHeaps> Before{};
   misere::RuleVariant Variant = misere::RuleVariant::MisereSubtraction;
-  friend bool operator==(const RecordedMove&, const RecordedMove&) = default;
+  // Every move added has its own: two lists that hold the same one at an index are the same up to
+  // it, since a move added forgets every move after it.
+  std::uint64_t Serial = 0;
 };
 
 // Every move since PLAY, the computer's included, as undo and redo leave the game: the moves
@@ -43,4 +45,5 @@ class GameRecord {
   std::vector<RecordedMove> moves_;
   std::size_t count_ = 0;
   int started_ = 0;
+  std::uint64_t serial_ = 0;
 };

@@ -55,7 +55,7 @@ void TForm1::MakeRecordWindow() {
 }
 
 void TForm1::ShowRecord() {
-  if (record_ && record_->isVisible()) record_->Show(match_.Recorded());
+  if (record_ && record_->isVisible()) record_->Follow(match_.Recorded());
 }
 
 // Undo, step by step, until the chosen move is to be made again; the board then has the focus,

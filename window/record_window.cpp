@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "translation.h"
 
@@ -18,23 +20,41 @@ RecordWindow::RecordWindow(QWidget& game) : QListWidget(&game) {
   setWindowTitle(Text(QT_TRANSLATE_NOOP("misere", "棋譜")));
   setAccessibleName(windowTitle());
   setFont(game.font());
+  // Rows of one line each: a row added lays out only itself, however long the game.
+  setUniformItemSizes(true);
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     if (OnChosen) OnChosen(row(item));
   });
 }
 
+void RecordWindow::Follow(const GameRecord& record) {
+  followed_ = &record;
+  if (hasFocus()) return Show();
+  if (showDue_) return;
+  showDue_ = true;
+  QTimer::singleShot(0, this, [this] { Show(); });
+}
+
 void RecordWindow::Show(const GameRecord& record) {
+  followed_ = &record;
+  Show();
+}
+
+void RecordWindow::Show() {
+  showDue_ = false;
+  const GameRecord& record = *followed_;
   if (record.Started() != shownList_) shown_.clear();
   shownList_ = record.Started();
-  std::size_t same = 0;
-  while (same < shown_.size() && same < record.Count() && shown_[same] == record.At(same)) ++same;
+  // Moves are added at the end, or after a few undone: the rows kept are found from there.
+  std::size_t same = std::min(shown_.size(), record.Count());
+  while (same > 0 && shown_[same - 1] != record.At(same - 1).Serial) --same;
   while (static_cast<std::size_t>(count()) > same) delete takeItem(count() - 1);
   shown_.resize(same);
   for (std::size_t index = same; index < record.Count(); ++index) {
     const RecordRow row = RecordRowOf(record, index);
     auto* item = new QListWidgetItem(row.Text, this);
     if (row.Mistake) item->setForeground(kMistakeColour);
-    shown_.push_back(record.At(index));
+    shown_.push_back(record.At(index).Serial);
   }
   if (count() > 0) setCurrentRow(count() - 1);
 }

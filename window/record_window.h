@@ -20,8 +20,12 @@ class RecordWindow : public QListWidget {
   // Escape closed the window.
   std::function<void()> OnClosedByKey;
 
-  // The rows of record, the last of them current.
+  // The rows of record, the last of them current, at once.
   void Show(const GameRecord& record);
+  // The same at once while the list has the focus, else at the next turn of the event loop, once
+  // the game window has shown the move: a current row lays out the whole list, and a long game's
+  // list takes longer than the move.
+  void Follow(const GameRecord& record);
   // Beside the game window, on the side where the screen has room.
   void PlaceBeside(const QWidget& game);
 
@@ -29,6 +33,11 @@ class RecordWindow : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  std::vector<RecordedMove> shown_;
+  void Show();
+
+  const GameRecord* followed_ = nullptr;
+  bool showDue_ = false;
+  // The serials of the moves shown.
+  std::vector<std::uint64_t> shown_;
   int shownList_ = 0;
 };

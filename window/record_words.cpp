@@ -53,6 +53,7 @@ RecordRow RecordRowOf(const GameRecord& record, std::size_t index) {
                     .arg(MoverWords(recorded.Made.Who), MoveWords(before, recorded.Move));
   if (!review) return {row, false};
   row += Text(QT_TRANSLATE_NOOP("misere", " — %1")).arg(ValueWords(*review, before));
+  if (review->Value == misere::MoveValue::Winning) return {row, false};
   const QString refutation = RefutationTold(before, recorded.Variant, recorded.Move);
   if (!refutation.isEmpty()) row += Text(QT_TRANSLATE_NOOP("misere", "。")) + refutation;
   return {row, review->Value == misere::MoveValue::Mistake};

@@ -64,13 +64,16 @@ struct RecordedWindow : Window {
 
   QListWidget* List() const { return form->findChild<RecordWindow*>(); }
   bool RecordShown() const { return List() && List()->isVisible(); }
+  // The rows once the list has followed the game, which it does when the event loop turns.
   QStringList Rows() const {
+    QCoreApplication::processEvents();
     QStringList rows;
     for (int row = 0; List() && row < List()->count(); ++row) rows << List()->item(row)->text();
     return rows;
   }
   // The rows as a screen reader reads them: the list's items by their accessible names.
   QStringList RowsHeard() const {
+    QCoreApplication::processEvents();
     QStringList heard;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List());
     for (int row = 0; list && row < list->childCount(); ++row) {
