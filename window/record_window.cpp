@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "translation.h"
@@ -15,21 +16,25 @@ const QColor kMistakeColour(192, 0, 0);
 
 }  // namespace
 
-RecordWindow::RecordWindow(QWidget& game) : QListWidget(&game) {
+RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new QListWidget(this)) {
   setWindowFlag(Qt::Window);
   setWindowTitle(Text(QT_TRANSLATE_NOOP("misere", "棋譜")));
-  setAccessibleName(windowTitle());
   setFont(game.font());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+  setFocusProxy(list_);
+  list_->setAccessibleName(windowTitle());
   // Rows of one line each: a row added lays out only itself, however long the game.
-  setUniformItemSizes(true);
-  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (OnChosen) OnChosen(row(item));
+  list_->setUniformItemSizes(true);
+  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (OnChosen) OnChosen(list_->row(item));
   });
 }
 
 void RecordWindow::Follow(const GameRecord& record) {
   followed_ = &record;
-  if (hasFocus()) return Show();
+  if (list_->hasFocus()) return Show();
   if (showDue_) return;
   showDue_ = true;
   QTimer::singleShot(0, this, [this] { Show(); });
@@ -48,15 +53,17 @@ void RecordWindow::Show() {
   // Moves are added at the end, or after a few undone: the rows kept are found from there.
   std::size_t same = std::min(shown_.size(), record.Count());
   while (same > 0 && shown_[same - 1] != record.At(same - 1).Serial) --same;
-  while (static_cast<std::size_t>(count()) > same) delete takeItem(count() - 1);
+  while (static_cast<std::size_t>(list_->count()) > same) {
+    delete list_->takeItem(list_->count() - 1);
+  }
   shown_.resize(same);
   for (std::size_t index = same; index < record.Count(); ++index) {
     const RecordRow row = RecordRowOf(record, index);
-    auto* item = new QListWidgetItem(row.Text, this);
+    auto* item = new QListWidgetItem(row.Text, list_);
     if (row.Mistake) item->setForeground(kMistakeColour);
     shown_.push_back(record.At(index).Serial);
   }
-  if (count() > 0) setCurrentRow(count() - 1);
+  if (list_->count() > 0) list_->setCurrentRow(list_->count() - 1);
 }
 
 void RecordWindow::PlaceBeside(const QWidget& game) {
@@ -73,7 +80,7 @@ void RecordWindow::PlaceBeside(const QWidget& game) {
 }
 
 void RecordWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) return QListWidget::keyPressEvent(event);
+  if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
   close();
   if (OnClosedByKey) OnClosedByKey();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -9,8 +10,12 @@
 
 // The record of the game in a window of its own beside the game's: one row of the list a move,
 // each a list item as screen readers read them. A mistake's row says so in its words and shows
-// in red. Rows are judged once and kept while their moves stay in the record.
-class RecordWindow : public QListWidget {
+// in red. Rows are judged once and kept while their moves stay in the record. The list sits in a
+// plain window, which screen readers announce as a window when it becomes active.
+class RecordWindow : public QWidget {
+  // Found by its class among the game window's children.
+  Q_OBJECT
+
  public:
   // A window of game's, which stays above it and closes with it.
   explicit RecordWindow(QWidget& game);
@@ -28,6 +33,7 @@ class RecordWindow : public QListWidget {
   void Follow(const GameRecord& record);
   // Beside the game window, on the side where the screen has room.
   void PlaceBeside(const QWidget& game);
+  QListWidget& List() const { return *list_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -35,6 +41,7 @@ class RecordWindow : public QListWidget {
  private:
   void Show();
 
+  QListWidget* list_;
   const GameRecord* followed_ = nullptr;
   bool showDue_ = false;
   // The serials of the moves shown.

@@ -62,8 +62,9 @@ struct RecordedWindow : Window {
     return false;
   }
 
-  QListWidget* List() const { return form->findChild<RecordWindow*>(); }
-  bool RecordShown() const { return List() && List()->isVisible(); }
+  RecordWindow* Record() const { return form->findChild<RecordWindow*>(); }
+  QListWidget* List() const { return Record() ? &Record()->List() : nullptr; }
+  bool RecordShown() const { return Record() && Record()->isVisible(); }
   // The rows once the list has followed the game, which it does when the event loop turns.
   QStringList Rows() const {
     QCoreApplication::processEvents();
@@ -119,7 +120,7 @@ class RecordOfTheGame : public QObject {
     QVERIFY(w.ChooseItem(kRecordTitle));
     QVERIFY(w.RecordShown());
     QCoreApplication::processEvents();
-    QCOMPARE(w.List()->windowTitle(), kRecordTitle);
+    QCOMPARE(w.Record()->windowTitle(), kRecordTitle);
     QCOMPARE(QApplication::focusWidget(), w.List());
     QCOMPARE(reader.Notices().last(), RecordOpenedTold(0));
     QVERIFY(w.ChooseItem(kRecordTitle));
@@ -216,7 +217,7 @@ class RecordOfTheGame : public QObject {
     for (int taken : record::kTakes.mid(0, 4)) w.Take(taken);
     const QString valueBefore4 = QStringLiteral("0");
     ReaderEvents reader;
-    w.List()->activateWindow();
+    w.Record()->activateWindow();
     w.List()->setFocus();
     w.List()->setCurrentRow(3);
     QTest::keyClick(w.List(), Qt::Key_Return);
@@ -327,7 +328,7 @@ class RecordOfTheGame : public QObject {
     QVERIFY(w.active);
     QCOMPARE(w.Run({"tick 1 2", "SET 3", "両方", "PLAY"}), kNone);
     QVERIFY(w.OpenRecord());
-    QCOMPARE(w.List()->windowTitle(), QStringLiteral("Record of the game"));
+    QCOMPARE(w.Record()->windowTitle(), QStringLiteral("Record of the game"));
     ReaderEvents reader;
     for (int taken : {1, 1, 1}) w.Take(taken);
     QCOMPARE(w.Rows(),
@@ -348,11 +349,11 @@ class RecordOfTheGame : public QObject {
     QVERIFY(w.OpenRecord());
     const QRect screen = w.form->screen()->availableGeometry();
     const QRect game = w.form->frameGeometry();
-    if (screen.width() < game.width() + w.List()->frameGeometry().width()) {
+    if (screen.width() < game.width() + w.Record()->frameGeometry().width()) {
       QSKIP("the screen has no room beside the window");
     }
-    QVERIFY(!w.List()->frameGeometry().intersects(game));
-    QVERIFY(screen.contains(w.List()->frameGeometry()));
+    QVERIFY(!w.Record()->frameGeometry().intersects(game));
+    QVERIFY(screen.contains(w.Record()->frameGeometry()));
   }
 
  private:
