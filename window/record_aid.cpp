@@ -35,10 +35,7 @@ void TForm1::RecordClick() {
   record_->PlaceBeside(*this);
   record_->show();
   // After the menu that asked for it has closed and given its window back the focus.
-  QTimer::singleShot(0, record_, [this] {
-    record_->activateWindow();
-    record_->setFocus(Qt::ActiveWindowFocusReason);
-  });
+  QTimer::singleShot(0, record_, [this] { record_->FocusCurrentRow(); });
   Announce(
       {Text(QT_TRANSLATE_NOOP("misere", "棋譜を開きました。%1手")).arg(match_.Recorded().Count())});
 }

@@ -24,6 +24,7 @@ RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new QListWidge
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
   setFocusProxy(list_);
+  list_->installEventFilter(this);
   list_->setAccessibleName(windowTitle());
   // Rows of one line each: a row added lays out only itself, however long the game.
   list_->setUniformItemSizes(true);
@@ -64,6 +65,23 @@ void RecordWindow::Show() {
     shown_.push_back(record.At(index).Serial);
   }
   if (list_->count() > 0) list_->setCurrentRow(list_->count() - 1);
+}
+
+void RecordWindow::FocusCurrentRow() {
+  activateWindow();
+  list_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, this, [this] {
+      const int row = list_->currentRow();
+      if (row < 0 || !list_->hasFocus()) return;
+      list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+      list_->setCurrentRow(row);
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void RecordWindow::PlaceBeside(const QWidget& game) {

@@ -34,9 +34,15 @@ class RecordWindow : public QWidget {
   // Beside the game window, on the side where the screen has room.
   void PlaceBeside(const QWidget& game);
   QListWidget& List() const { return *list_; }
+  // Gives the list the focus on its current row.
+  void FocusCurrentRow();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Each time the list gets the focus, its current row is made current anew once the window has
+  // settled: Qt tells screen readers of a row only as it becomes current in a list that has the
+  // focus, and they read the list alone otherwise.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show();
