@@ -2,7 +2,8 @@
 // form->repaint(), on the real window on the offscreen platform, against one repaint that draws
 // the board and shows it. The two are measured in turn and the ratio of their medians printed.
 // Clicks that end a game open a message box and are left out; the game then starts again with
-// PLAY. The program runs itself at display scaling 1, 1.25 and 2.
+// PLAY. The program runs itself at display scaling 1, 1.25 and 2. Each set-up is measured again
+// with the record of the game open beside the window, and the two clicks' medians compared.
 //
 //   click_latency_bench [CLICKS]    (default 2000 per set-up)
 
@@ -24,16 +25,19 @@ namespace {
 
 using namespace window_bench;
 
-void Measure(const SetUp& setUp, int clicks) {
+// The median click, with the record open or not.
+double Measure(const SetUp& setUp, int clicks, bool recordOpen) {
   auto form = MakeForm<TForm1>();
   form->show();
   Check(QTest::qWaitForWindowExposed(form.get()), "the window was not exposed");
   BoxCloser boxes;
   Configure(*form, setUp);
+  if (recordOpen) form->RecordClick();
   const bool nim = setUp.Set.empty();
 
   std::vector<double> clickSamples;
   std::vector<double> repaintSamples;
+  std::vector<double> eventSamples;
   int leftOut = 0;
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   while (static_cast<int>(clickSamples.size()) < clicks) {
@@ -63,11 +67,19 @@ void Measure(const SetUp& setUp, int clicks) {
     const Clock::time_point paintStart = Clock::now();
     form->repaint();
     repaintSamples.push_back(Microseconds(Clock::now() - paintStart));
+
+    // What the event loop does next: the record window, when open, scrolls to its new rows.
+    const Clock::time_point eventsStart = Clock::now();
+    QCoreApplication::processEvents();
+    eventSamples.push_back(Microseconds(Clock::now() - eventsStart));
   }
-  std::printf("%s  (%d game-ending clicks left out)\n", setUp.Name, leftOut);
+  std::printf("%s%s  (%d game-ending clicks left out)\n", setUp.Name,
+              recordOpen ? ", the record open" : "", leftOut);
   Report("click -> reply -> repainted", clickSamples);
   Report("one repaint of the board", repaintSamples);
+  Report("the events after the click", eventSamples);
   std::printf("  click / one repaint: %.2f\n", Median(clickSamples) / Median(repaintSamples));
+  return Median(clickSamples);
 }
 
 // Runs this program again with the display scaled by factor, and waits for it.
@@ -98,6 +110,10 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-  for (const SetUp& setUp : kBenchSetUps) Measure(setUp, clicks);
+  for (const SetUp& setUp : kBenchSetUps) {
+    const double closed = Measure(setUp, clicks, false);
+    const double open = Measure(setUp, clicks, true);
+    std::printf("  click with the record open / without: %.2f\n", open / closed);
+  }
   return 0;
 }

@@ -285,19 +285,19 @@ The options start the window on a position, as if it had been typed and SET pres
     </message>
     <message>
         <source>使い方は「misere --help」で表示されます</source>
-        <translation>'misere --help' shows the options.</translation>
+        <translation>&apos;misere --help&apos; shows the options.</translation>
     </message>
     <message>
         <source>山のグランディ数を表示</source>
-        <translation>Show each heap's Grundy value</translation>
+        <translation>Show each heap&apos;s Grundy value</translation>
     </message>
     <message>
         <source>山のグランディ数を表示します</source>
-        <translation>Each heap's Grundy value is shown</translation>
+        <translation>Each heap&apos;s Grundy value is shown</translation>
     </message>
     <message>
         <source>山のグランディ数を隠しました</source>
-        <translation>The heaps' Grundy values are hidden</translation>
+        <translation>The heaps&apos; Grundy values are hidden</translation>
     </message>
     <message>
         <source>ニム和 %1 = %2</source>
@@ -362,6 +362,66 @@ The options start the window on a position, as if it had been typed and SET pres
     <message>
         <source>レベル%1に上がりました</source>
         <translation>Up to level %1</translation>
+    </message>
+    <message>
+        <source>棋譜</source>
+        <translation>Record of the game</translation>
+    </message>
+    <message>
+        <source>棋譜を閉じました</source>
+        <translation>The record of the game is closed</translation>
+    </message>
+    <message>
+        <source>棋譜を開きました。%1手</source>
+        <translation>The record of the game is open. %1 moves</translation>
+    </message>
+    <message>
+        <source>%1手目の前には戻れません</source>
+        <translation>There is no going back before move %1</translation>
+    </message>
+    <message>
+        <source>%1手目の前に戻りました</source>
+        <translation>Back before move %1</translation>
+    </message>
+    <message>
+        <source>山%1から%2個</source>
+        <translation>%2 from heap %1</translation>
+    </message>
+    <message>
+        <source>負けの手 (勝つ手なし)</source>
+        <translation>losing take (no take wins)</translation>
+    </message>
+    <message>
+        <source>✗ 悪手 (勝つ手: %1)</source>
+        <translation>✗ mistake (winning take: %1)</translation>
+    </message>
+    <message>
+        <source>相手は %1取って勝ち</source>
+        <translation>The opponent wins by taking %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <translation>%1. %2 took %3</translation>
+    </message>
+    <message>
+        <source> — %1</source>
+        <translation> — %1</translation>
+    </message>
+    <message>
+        <source>%1手目</source>
+        <translation>move %1</translation>
+    </message>
+    <message>
+        <source>悪手なし</source>
+        <translation>No mistakes</translation>
+    </message>
+    <message>
+        <source>悪手 %1: %2</source>
+        <translation>Mistakes %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 - 練習 レベル%2 %3</source>

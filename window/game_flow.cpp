@@ -56,8 +56,12 @@ void TForm1::TakeToken(Token token) {
 
 void TForm1::Tell(QStringList told, const Played& played) {
   gameLog_.Made(played.Moves);
+  // The computer's opening joins the record without a step of the history.
+  ShowRecord();
   told << MovesTold(played.Moves);
   if (played.ValueTold) told << PositionValueTold();
   Announce(told);
-  if (played.End) ShowMessage(*this, GameEndWords(*played.End));
+  if (!played.End) return;
+  ShowMessage(*this, GameEndWords(*played.End));
+  TellReview();
 }

@@ -81,6 +81,7 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   keyboard_ = new BoardKeyboard(*this, Game, boardCursor_, *reader_, *focusFrame_, gameOn,
                                 [this](Token at) { TakeToken(at); });
   PlacePopupMenu();
+  PlaceRecordItem();
   CentreOnScreen();
 
   OnCreate = [this] { FormCreate(); };
@@ -95,7 +96,10 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
   match_.OnPreview = [this] { DrawBoardIn(TColor::clWhite); };
   match_.OnBoardChanged = [this] { BoardChanged(); };
   match_.OnValueChanged = [this] { ShowValue(); };
-  match_.OnHistoryChanged = [this] { ShowHistoryItems(); };
+  match_.OnHistoryChanged = [this] {
+    ShowHistoryItems();
+    ShowRecord();
+  };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
 }

@@ -21,6 +21,7 @@ class BoardFocusFrame;
 class BoardKeyboard;
 class BoardReader;
 class QAction;
+class RecordWindow;
 
 using misere::PlayerMode;
 
@@ -98,6 +99,8 @@ class TForm1 : public TForm {
   void HeapValuesClick();
   // Starts a practice round, or ends the one going on.
   void PracticeClick();
+  // Opens the record of the game in a window beside this one, or closes it.
+  void RecordClick();
 
   // CheckBox1..CheckBox15 by k = 1..15, and Edit2..Edit8 by heap = 0..6.
   TCheckBox* CheckBox(int k) const;
@@ -159,6 +162,15 @@ class TForm1 : public TForm {
   bool PracticeTake(Token token);
   void ShowPracticeScore();
   QString PracticeScoreTold() const;
+  // The record's side of the window.
+  void PlaceRecordItem();
+  void MakeRecordWindow();
+  // The record window, when open, shows the record as the match keeps it now.
+  void ShowRecord();
+  void RecordRowChosen(int row);
+  // The human players' mistakes, told at a game's end once the record has been asked for.
+  void TellReview();
+  QString LosingTakeTold(Token at) const;
 
   // The board's token that the keyboard points at; the frame that marks it; what screen readers
   // meet of the board, where Qt's accessibility finds it among the window's children; and the
@@ -184,4 +196,7 @@ class TForm1 : public TForm {
   int practiceLevel_ = 1;
   misere::GameState beforePractice_{};
   GameLog gameLog_;
+  // Made when first asked for; recordAsked_ from then on.
+  RecordWindow* record_ = nullptr;
+  bool recordAsked_ = false;
 };

@@ -87,6 +87,7 @@ TakeOutcome Match::Take(misere::Move move, RuleVariant variant, PlayerMode mode)
 
   Played played{.Moves = {{HumanMover(mode), move.Heap, taken}}};
   const MoveHistory::Position stepStart = Now();
+  record_.Add(played.Moves.back(), move, game_.Heaps, variant);
   hint_.reset();
   game_.Heaps[static_cast<std::size_t>(move.Heap)] = move.NewSize;
   Tell(OnBoardChanged);
@@ -110,6 +111,7 @@ Played Match::Reply(Played played, RuleVariant variant,
   if (!move) return played;
   played.Moves.push_back({Mover::Computer, move->Heap,
                           before.at(static_cast<std::size_t>(move->Heap)) - move->NewSize});
+  record_.Add(played.Moves.back(), *move, before, variant);
   Tell(OnBoardChanged);
   if (misere::IsGameOver(game_, variant)) {
     return Ends(std::move(played), GameEnd::ComputerLoses, stepStart);
@@ -140,13 +142,17 @@ void Match::Record(const std::optional<MoveHistory::Position>& stepStart, const 
 
 std::optional<MoveHistory::Step> Match::Undo() {
   auto step = history_.Undo(Now());
-  if (step) GoTo(*step);
+  if (!step) return step;
+  record_.Back(step->Moves.size());
+  GoTo(*step);
   return step;
 }
 
 std::optional<MoveHistory::Step> Match::Redo() {
   auto step = history_.Redo(Now());
-  if (step) GoTo(*step);
+  if (!step) return step;
+  record_.Forward(step->Moves.size());
+  GoTo(*step);
   return step;
 }
 
@@ -200,6 +206,7 @@ void Match::ShowPositionValue() {
 
 void Match::StartHistory() {
   history_.Clear();
+  record_.Start(game_);
   hint_.reset();
   Tell(OnHistoryChanged);
 }

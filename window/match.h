@@ -9,6 +9,7 @@
 
 #include "analysis.h"
 #include "computer.h"
+#include "game_record.h"
 #include "game_state.h"
 #include "move_history.h"
 #include "set_up.h"
@@ -88,6 +89,8 @@ class Match {
   std::optional<MoveHistory::Step> Redo();
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
+  // Every move since PLAY, following undo and redo.
+  const GameRecord& Recorded() const { return record_; }
 
   // Marks the hint on the board while a game is on and a move is left.
   std::optional<Hint> GiveHint(misere::RuleVariant variant, misere::PlayerMode mode);
@@ -124,6 +127,7 @@ class Match {
   misere::GameState& game_;
   std::optional<std::int32_t> shownValue_;
   MoveHistory history_;
+  GameRecord record_;
   std::optional<Hint> hint_;
   bool valuesShown_ = false;
   misere::TakeValues takeValues_{};

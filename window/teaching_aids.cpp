@@ -12,6 +12,7 @@
 #include "grundy_period.h"
 #include "main_form.h"
 #include "match_words.h"
+#include "record_words.h"
 #include "translation.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr const char* kHintOnlyInAGame = QT_TRANSLATE_NOOP("misere", "ヒント�
 constexpr const char* kValuesShown =
     QT_TRANSLATE_NOOP("misere", "手の価値を表示します。緑の丸は勝ちの手、赤の棒は負けの手");
 constexpr const char* kValuesHidden = QT_TRANSLATE_NOOP("misere", "手の価値を隠しました");
-constexpr const char* kWinningTake = QT_TRANSLATE_NOOP("misere", "勝ちの手");
-constexpr const char* kLosingTake = QT_TRANSLATE_NOOP("misere", "負けの手");
 constexpr const char* kNoSet = QT_TRANSLATE_NOOP("misere", "減算の集合がありません");
 constexpr const char* kNimValues =
     QT_TRANSLATE_NOOP("misere", "ニムのグランディ数は山の大きさと同じ");
@@ -152,7 +151,7 @@ QString TForm1::TakeValueTold(Token at) const {
     case misere::TakeValue::Winning:
       return Text(kWinningTake);
     case misere::TakeValue::Losing:
-      return Text(kLosingTake);
+      return LosingTakeTold(at);
     case misere::TakeValue::NotLegal:
       break;
   }

@@ -310,8 +310,8 @@ def teaching_aids(g):
     """From PLAY, against the computer moving first, on heaps 4 2 3 under {2, 5, 6}: the context
     menu by keys, a lower level, the hint, the values of the takes, undo, redo and the period."""
     g.step("the Menu key opens the context menu", ["Menu"], ["元に戻す"])
-    g.step("Up goes round to the last item", ["Up"], ["練習"])
-    g.step("Up past the heaps' values to the random level", ["Up", "Up"],
+    g.step("Up goes round to the last item", ["Up"], ["棋譜"])
+    g.step("Up past practice and the heaps' values to the random level", ["Up", "Up", "Up"],
            ["コンピュータ: でたらめ"])
     g.step("choose the random level", ["Return"], ["notification コンピュータ: でたらめ"])
     g.step("PLAY", ["space"], ["ゲーム開始 盤面 4 2 3。局面の値 0"])
@@ -334,6 +334,7 @@ def teaching_aids(g):
     g.step("the Menu key on the board", ["Menu"], ["元に戻す"])
     g.step("down to the period", ["Down"] * 4, ["グランディ数 周期 11、0 から"])
     g.step("choose it", ["Return"], ["notification グランディ数 周期 11、0 から"])
+    record(g)
     learning_aids(g)
 
 
@@ -395,6 +396,16 @@ def learning_aids(g):
     g.step("a winning take is praised, and the next position follows", ["Return"],
            [f"正解: 山{heap}から{taken}個取るのは勝ちの手。1問中0問正解", "盤面 "])
     g.step("P ends practice with the score", ["p"], ["練習を終えました。1問中0問正解"])
+
+
+def record(g):
+    """From the board, after the move and the random reply redone above: the record of the game
+    opened by R, its two rows heard as a list's items, and Escape back to the board. From 2 2 3
+    (values 1 1 1) no move of the computer's wins, and its row says so with the refutation."""
+    g.step("R opens the record; its last row is current", ["r"],
+           ["2. コンピュータ", "負けの手 (勝つ手なし)", "相手は"])
+    g.step("Up to the first row", ["Up"], ["1. あなた 山1から2個 — 勝ちの手"])
+    g.step("Escape closes it; the board has the focus again", ["Escape"], ["盤面"])
 
 
 def main():

@@ -210,3 +210,42 @@ inline QString LevelRaisedTold(int level) {
 inline QString PracticeTitle(const QString& caption, int level, const QString& score) {
   return QStringLiteral("%1 - 練習 レベル%2 %3").arg(caption).arg(level).arg(score);
 }
+
+// The record of a game, a row a move: its number, mover and take, then its value for the mover (a
+// mistake names a winning move instead) and, for a losing move, the reply that wins against it.
+// Opening, closing and going back by a row are told; the review at a game's end sums the human
+// players' mistakes by their numbers.
+inline const QString kRecordTitle = QStringLiteral("棋譜");
+inline const QString kRecordClosedTold = QStringLiteral("棋譜を閉じました");
+inline QString RecordOpenedTold(int moves) {
+  return QStringLiteral("棋譜を開きました。%1手").arg(moves);
+}
+inline const QString kWinningMove = QStringLiteral("勝ちの手");
+inline const QString kLosingMove = QStringLiteral("負けの手 (勝つ手なし)");
+inline QString MistakeMove(int heap, int taken) {
+  return QStringLiteral("✗ 悪手 (勝つ手: 山%1から%2個)").arg(heap).arg(taken);
+}
+inline QString RefutationTold(int heap, int taken) {
+  return QStringLiteral("相手は 山%1から%2個取って勝ち").arg(heap).arg(taken);
+}
+inline QString RecordRowText(int number, const QString& mover, int heap, int taken,
+                             const QString& value) {
+  return QStringLiteral("%1. %2 山%3から%4個 — %5")
+      .arg(number)
+      .arg(mover)
+      .arg(heap)
+      .arg(taken)
+      .arg(value);
+}
+inline QString BackBeforeTold(int number) {
+  return QStringLiteral("%1手目の前に戻りました").arg(number);
+}
+inline QString CannotGoBackTold(int number) {
+  return QStringLiteral("%1手目の前には戻れません").arg(number);
+}
+inline const QString kNoMistakesTold = QStringLiteral("悪手なし");
+inline QString MistakesTold(const QStringList& numbers) {
+  QStringList moves;
+  for (const QString& number : numbers) moves << number + QStringLiteral("手目");
+  return QStringLiteral("悪手 %1: %2").arg(numbers.size()).arg(moves.join(QStringLiteral("、")));
+}

@@ -113,7 +113,8 @@ class EnglishWindow : public QObject {
                                 "The Grundy values repeat with period 11 from 0 on",
                                 "Computer: best (its usual strength)",
                                 "Computer: errs at times (one move in 3 at random)",
-                                "Computer: random", "Show each heap's Grundy value", "Practice"}));
+                                "Computer: random", "Show each heap's Grundy value", "Practice",
+                                "Record of the game"}));
   }
 
   void everyBoxIsEnglish_data() {

@@ -422,7 +422,7 @@ class TeachingAids : public QObject {
     for (QAction* item : menu->actions()) {
       if (!item->shortcut().isEmpty()) shortcuts << item->shortcut().toString();
     }
-    QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Y", "H", "V", "G", "P"}));
+    QCOMPARE(shortcuts, (QStringList{"Ctrl+Z", "Ctrl+Y", "H", "V", "G", "P", "R"}));
     menu->close();
 
     QCOMPARE(w.Run({"SET", "PLAY"}), kNone);

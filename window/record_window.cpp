@@ -1,0 +1,104 @@
+#include "record_window.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "translation.h"
+
+namespace {
+
+constexpr int kWidth = 420;
+// Red on white is read as well as black, and the row's words say "mistake" without it.
+const QColor kMistakeColour(192, 0, 0);
+
+}  // namespace
+
+RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new QListWidget(this)) {
+  setWindowFlag(Qt::Window);
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("misere", "棋譜")));
+  setFont(game.font());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+  setFocusProxy(list_);
+  list_->installEventFilter(this);
+  list_->setAccessibleName(windowTitle());
+  // Rows of one line each: a row added lays out only itself, however long the game.
+  list_->setUniformItemSizes(true);
+  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (OnChosen) OnChosen(list_->row(item));
+  });
+}
+
+void RecordWindow::Follow(const GameRecord& record) {
+  followed_ = &record;
+  if (list_->hasFocus()) return Show();
+  if (showDue_) return;
+  showDue_ = true;
+  QTimer::singleShot(0, this, [this] { Show(); });
+}
+
+void RecordWindow::Show(const GameRecord& record) {
+  followed_ = &record;
+  Show();
+}
+
+void RecordWindow::Show() {
+  showDue_ = false;
+  const GameRecord& record = *followed_;
+  if (record.Started() != shownList_) shown_.clear();
+  shownList_ = record.Started();
+  // Moves are added at the end, or after a few undone: the rows kept are found from there.
+  std::size_t same = std::min(shown_.size(), record.Count());
+  while (same > 0 && shown_[same - 1] != record.At(same - 1).Serial) --same;
+  while (static_cast<std::size_t>(list_->count()) > same) {
+    delete list_->takeItem(list_->count() - 1);
+  }
+  shown_.resize(same);
+  for (std::size_t index = same; index < record.Count(); ++index) {
+    const RecordRow row = RecordRowOf(record, index);
+    auto* item = new QListWidgetItem(row.Text, list_);
+    if (row.Mistake) item->setForeground(kMistakeColour);
+    shown_.push_back(record.At(index).Serial);
+  }
+  if (list_->count() > 0) list_->setCurrentRow(list_->count() - 1);
+}
+
+void RecordWindow::FocusCurrentRow() {
+  activateWindow();
+  list_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, this, [this] {
+      const int row = list_->currentRow();
+      if (row < 0 || !list_->hasFocus()) return;
+      list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+      list_->setCurrentRow(row);
+    });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void RecordWindow::PlaceBeside(const QWidget& game) {
+  const QRect frame = game.frameGeometry();
+  const QRect screen = game.screen()->availableGeometry();
+  // The frame the desktop will add is not known before the window shows; the game's stands in.
+  const int border = frame.width() - game.width();
+  const int width = kWidth + border;
+  int x = frame.right() + 1;
+  if (x + width > screen.right() + 1) x = frame.left() - width;
+  if (x < screen.left()) x = screen.right() + 1 - width;
+  resize(kWidth, game.height());
+  move(x, frame.top());
+}
+
+void RecordWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+  close();
+  if (OnClosedByKey) OnClosedByKey();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QListWidget>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "game_record.h"
+#include "record_words.h"
+
+// The record of the game in a window of its own beside the game's: one row of the list a move,
+// each a list item as screen readers read them. A mistake's row says so in its words and shows
+// in red. Rows are judged once and kept while their moves stay in the record. The list sits in a
+// plain window, which screen readers announce as a window when it becomes active.
+class RecordWindow : public QWidget {
+  // Found by its class among the game window's children.
+  Q_OBJECT
+
+ public:
+  // A window of game's, which stays above it and closes with it.
+  explicit RecordWindow(QWidget& game);
+
+  // The row chosen by Enter or a double-click, by its index.
+  std::function<void(int row)> OnChosen;
+  // Escape closed the window.
+  std::function<void()> OnClosedByKey;
+
+  // The rows of record, the last of them current, at once.
+  void Show(const GameRecord& record);
+  // The same at once while the list has the focus, else at the next turn of the event loop, once
+  // the game window has shown the move: a current row lays out the whole list, and a long game's
+  // list takes longer than the move.
+  void Follow(const GameRecord& record);
+  // Beside the game window, on the side where the screen has room.
+  void PlaceBeside(const QWidget& game);
+  QListWidget& List() const { return *list_; }
+  // Gives the list the focus on its current row.
+  void FocusCurrentRow();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  // Each time the list gets the focus, its current row is made current anew once the window has
+  // settled: Qt tells screen readers of a row only as it becomes current in a list that has the
+  // focus, and they read the list alone otherwise.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Show();
+
+  QListWidget* list_;
+  const GameRecord* followed_ = nullptr;
+  bool showDue_ = false;
+  // The serials of the moves shown.
+  std::vector<std::uint64_t> shown_;
+  int shownList_ = 0;
+};
