@@ -47,7 +47,7 @@ void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
   std::cout << "box: " << box->windowTitle().toStdString() << ": " << text.toStdString()
             << std::endl;
   // The page's reader tells it, as a desktop reader reads the box that opens.
-  TellPage(text);
+  ShowInPage(text);
   box->setWindowModality(Qt::ApplicationModal);
   box.release()->show();
 #else

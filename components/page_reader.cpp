@@ -80,7 +80,7 @@ void StartPageReader() {
 #endif
 }
 
-void TellPageOf([[maybe_unused]] QAccessibleEvent* event) {
+void ShowInPageOf([[maybe_unused]] QAccessibleEvent* event) {
 #ifdef Q_OS_WASM
   QAccessibleInterface* object = event->accessibleInterface();
   if (!object) return;
@@ -92,7 +92,7 @@ void TellPageOf([[maybe_unused]] QAccessibleEvent* event) {
 #endif
 }
 
-void TellPage([[maybe_unused]] const QString& text) {
+void ShowInPage([[maybe_unused]] const QString& text) {
 #ifdef Q_OS_WASM
   CallPage("misereTell", text);
 #endif

@@ -20,7 +20,7 @@ void StartPageReader();
 
 // Hands the page an accessibility event of the game's own objects: one that gets the focus, or a
 // notice that shows.
-void TellPageOf(QAccessibleEvent* event);
+void ShowInPageOf(QAccessibleEvent* event);
 
 // Hands the page a text to tell as it stands, such as a box's.
-void TellPage(const QString& text);
+void ShowInPage(const QString& text);

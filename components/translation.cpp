@@ -16,11 +16,11 @@ QTranslator* installed = nullptr;
 
 }  // namespace
 
-QString Text(const char* written) {
+QString Tr(const char* written) {
   return QCoreApplication::translate(kTextContext, written);
 }
 
-QString Text(const TextInUse& written) {
+QString Tr(const TextInUse& written) {
   return QCoreApplication::translate(kTextContext, written.Written, written.Use);
 }
 

@@ -12,7 +12,7 @@
 inline constexpr char kTextContext[] = "misere";
 
 // The text in the language in use: its translation, or the text as written.
-QString Text(const char* written);
+QString Tr(const char* written);
 
 // A word written alike in two places that another language words apart, marked with
 // QT_TRANSLATE_NOOP3("misere", text, what it names there) so that each is translated on its own.
@@ -20,7 +20,7 @@ struct TextInUse {
   const char* Written;
   const char* Use;
 };
-QString Text(const TextInUse& written);
+QString Tr(const TextInUse& written);
 
 // The codes of the languages a translation is compiled in for, such as "en".
 QStringList Translations();

@@ -52,7 +52,7 @@ void TypeAndSet(TForm1& form, const misere::StartPosition& position) {
 
 // Why, in the language in use.
 QString ReasonText(const misere::StartRefusal& refusal) {
-  QString reason = Text(refusal.Reason.c_str());
+  QString reason = Tr(refusal.Reason.c_str());
   if (!refusal.Detail.empty()) reason = reason.arg(QString::fromStdString(refusal.Detail));
   return reason;
 }
@@ -65,7 +65,7 @@ constexpr const char* kTryHelp =
 // and where the options are told.
 void TellTerminal(const QString& written, const QString& reason) {
   const QString told = QStringLiteral("misere: ") + written + QStringLiteral(": ") + reason +
-                       u'\n' + Text(kTryHelp) + u'\n';
+                       u'\n' + Tr(kTryHelp) + u'\n';
   std::fputs(told.toUtf8().constData(), stderr);
 }
 #endif

@@ -59,9 +59,9 @@ class BoardAccessible : public QAccessibleObject {
   }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return Text(kBoardName);
-    if (kind == QAccessible::Description) return Board()->HeapsTold();
-    if (kind == QAccessible::Value) return Board()->CursorTold();
+    if (kind == QAccessible::Name) return Tr(kBoardName);
+    if (kind == QAccessible::Description) return Board()->HeapsNotice();
+    if (kind == QAccessible::Value) return Board()->CursorNotice();
     return QString();
   }
 

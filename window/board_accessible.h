@@ -4,7 +4,7 @@
 // are groups. The board is an object of its own inside the window, named "盤面", described by the
 // heaps in play, and valued by where the keyboard's cursor stands ("山2 5/14"). Its child is the
 // token under the cursor, named like the value, which holds the focus while the board has it.
-// Beside the board, the notice tells what the board last told (board_notice.h). While the window
+// Beside the board, the notice tells what the board last told (notification.h). While the window
 // itself has the focus, that is the board's focus.
 
 #include <QString>

@@ -77,7 +77,7 @@ QRect CellWithBorders(const misere::GameState& state, Token at) {
 }
 
 QString CursorText(const misere::GameState& state, Token at) {
-  return Text(QT_TRANSLATE_NOOP("misere", "山%1 %2/%3"))
+  return Tr(QT_TRANSLATE_NOOP("misere", "山%1 %2/%3"))
       .arg(at.Heap + 1)
       .arg(at.Index + 1)
       .arg(state.Heaps[at.Heap]);

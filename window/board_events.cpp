@@ -7,13 +7,13 @@
 
 namespace {
 
-void Tell(QAccessibleEvent* event) {
+void PassToReaders(QAccessibleEvent* event) {
   QAccessible::updateAccessibility(event);
-  TellPageOf(event);
+  ShowInPageOf(event);
 }
 
-BoardEventListener listener = Tell;
-BoardEventListener partsListener = Tell;
+BoardEventListener listener = PassToReaders;
+BoardEventListener partsListener = PassToReaders;
 
 }  // namespace
 

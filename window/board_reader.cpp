@@ -29,18 +29,18 @@ QRect BoardReader::BoardRect() const {
   return QRect(0, 0, kBoardWidth, kBoardHeight);
 }
 
-void BoardReader::SetCursorNote(std::function<QString(Token at)> note) {
-  cursorNote_ = std::move(note);
+void BoardReader::SetCursorAddendum(std::function<QString(Token at)> note) {
+  cursorAddendum_ = std::move(note);
 }
 
-QString BoardReader::HeapsTold() const {
+QString BoardReader::HeapsNotice() const {
   return HeapsText(game_);
 }
 
-QString BoardReader::CursorTold() const {
+QString BoardReader::CursorNotice() const {
   const auto at = cursor_.At();
   if (!gameOn_() || !at) return QString();
-  const QString note = cursorNote_ ? cursorNote_(*at) : QString();
+  const QString note = cursorAddendum_ ? cursorAddendum_(*at) : QString();
   return note.isEmpty() ? CursorText(game_, *at) : CursorText(game_, *at) + u' ' + note;
 }
 
@@ -50,20 +50,20 @@ QRect BoardReader::CursorRect() const {
 }
 
 QAccessibleInterface* BoardReader::CursorInterface() const {
-  if (cursorTold_.isEmpty()) return nullptr;
+  if (cursorNotice_.isEmpty()) return nullptr;
   if (!cursorId_) {
-    cursorId_ = QAccessible::registerAccessibleInterface(NewCursorInterface(*this, cursorTold_));
+    cursorId_ = QAccessible::registerAccessibleInterface(NewCursorInterface(*this, cursorNotice_));
   }
   return QAccessible::accessibleInterface(cursorId_);
 }
 
 void BoardReader::ReportChanges() {
-  if (const QString heaps = HeapsTold(); heaps != heapsTold_) {
-    heapsTold_ = heaps;
+  if (const QString heaps = HeapsNotice(); heaps != heapsNotice_) {
+    heapsNotice_ = heaps;
     ReportBoardEvent(QAccessibleEvent(this, QAccessible::DescriptionChanged));
   }
-  if (const QString cursor = CursorTold(); cursor != cursorTold_) {
-    cursorTold_ = cursor;
+  if (const QString cursor = CursorNotice(); cursor != cursorNotice_) {
+    cursorNotice_ = cursor;
     ForgetCursorInterface();
     ReportBoardEvent(QAccessibleValueChangeEvent(this, cursor));
   }
@@ -73,7 +73,7 @@ void BoardReader::ReportChanges() {
 // focus to the new one.
 void BoardReader::ForgetCursorInterface() {
   if (cursorId_) QAccessible::deleteAccessibleInterface(std::exchange(cursorId_, 0));
-  cursorToReport_ = !cursorTold_.isEmpty();
+  cursorToReport_ = !cursorNotice_.isEmpty();
 }
 
 void BoardReader::ReportCursor() {
@@ -91,7 +91,7 @@ void BoardReader::ReportCursorLater() {
   }
 }
 
-void BoardReader::Announce(const QString& notice) {
+void BoardReader::ShowNotice(const QString& notice) {
   ReportCursor();
   notice_.Show(notice);
 }

@@ -9,8 +9,8 @@
 
 #include "board_cursor.h"
 #include "board_events.h"
-#include "board_notice.h"
 #include "game_state.h"
+#include "notification.h"
 
 class QWidget;
 
@@ -29,17 +29,17 @@ class BoardReader : public QObject {
   bool HasFocus() const;
   QRect BoardRect() const;
   // Said after where the cursor stands, when not empty.
-  void SetCursorNote(std::function<QString(Token at)> note);
+  void SetCursorAddendum(std::function<QString(Token at)> note);
 
   // The heaps in play, and where the cursor stands while a game is on.
-  QString HeapsTold() const;
-  QString CursorTold() const;
+  QString HeapsNotice() const;
+  QString CursorNotice() const;
   // The cell of the token under the cursor, while it is told.
   QRect CursorRect() const;
   // The token under the cursor while it is told, made when first asked for: with no reader, a
   // cursor move makes no object.
   QAccessibleInterface* CursorInterface() const;
-  const BoardNotice& Notice() const { return notice_; }
+  const Notification& Notice() const { return notice_; }
 
   // Reports the heaps and the cursor's place where they changed since they were last reported.
   void ReportChanges();
@@ -53,7 +53,7 @@ class BoardReader : public QObject {
   void ReportCursorLater();
   // Tells what just happened, in the window's words: the token under the cursor first when the
   // cursor stands on a new one, so that the notice is the last thing said.
-  void Announce(const QString& notice);
+  void ShowNotice(const QString& notice);
 
  private:
   void ForgetCursorInterface();
@@ -62,14 +62,14 @@ class BoardReader : public QObject {
   const misere::GameState& game_;
   const BoardCursor& cursor_;
   std::function<bool()> gameOn_;
-  std::function<QString(Token at)> cursorNote_;
-  QString heapsTold_;
-  QString cursorTold_;
+  std::function<QString(Token at)> cursorAddendum_;
+  QString heapsNotice_;
+  QString cursorNotice_;
   // Counts the focus coming and going, so that only the latest arrival is reported.
   unsigned focusChanges_ = 0;
   // The token's object, registered with Qt; 0 for none.
   mutable QAccessible::Id cursorId_ = 0;
   // The cursor stands on a token whose object did not get the focus yet.
   bool cursorToReport_ = false;
-  BoardNotice notice_;
+  Notification notice_;
 };

@@ -20,7 +20,7 @@ void TForm1::Button2Click() {
   };
   const auto refusal = match_.Set(heapCount, sizeOf, ReadSubtractionSet(), Variant());
   if (refusal) return ShowMessage(*this, SetUpRefusalWords(*refusal));
-  Announce({BoardTold(Game)});
+  ShowNotice({BoardNotice(Game)});
 }
 
 void TForm1::Button1Click() {
@@ -33,8 +33,8 @@ void TForm1::Button1Click() {
   // The board the game starts on, before the computer's opening.
   misere::GameState start = Game;
   start.Heaps = Game.InitialHeaps;
-  Tell({Text(QT_TRANSLATE_NOOP("misere", "ゲーム開始 %1")).arg(BoardTold(start))},
-       std::get<Played>(played));
+  ShowNotice({Tr(QT_TRANSLATE_NOOP("misere", "ゲーム開始 %1")).arg(BoardNotice(start))},
+             std::get<Played>(played));
 }
 
 void TForm1::FormMouseDown(TMouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -49,18 +49,18 @@ void TForm1::TakeToken(Token token) {
   const TakeOutcome outcome = match_.Take({token.Heap, token.Index}, Variant(), Mode());
   // The window shows nothing of a refused take; a screen reader is told why.
   if (const auto* refused = std::get_if<TakeRefused>(&outcome)) {
-    return Announce({RefusalTold(*refused, Game.SubtractionSet)});
+    return ShowNotice({RefusalNotice(*refused, Game.SubtractionSet)});
   }
-  if (const auto* played = std::get_if<Played>(&outcome)) Tell({}, *played);
+  if (const auto* played = std::get_if<Played>(&outcome)) ShowNotice({}, *played);
 }
 
-void TForm1::Tell(QStringList told, const Played& played) {
+void TForm1::ShowNotice(QStringList told, const Played& played) {
   gameLog_.Made(played.Moves);
   // The computer's opening joins the record without a step of the history.
   ShowRecord();
-  told << MovesTold(played.Moves);
-  if (played.ValueTold) told << PositionValueTold();
-  Announce(told);
+  told << MovesNotice(played.Moves);
+  if (played.ValueInNotice) told << PositionValueNotice();
+  ShowNotice(told);
   if (!played.End) return;
   ShowMessage(*this, GameEndWords(*played.End));
   TellReview();

@@ -24,7 +24,7 @@ constexpr const char* kHeapValue = QT_TRANSLATE_NOOP("misere", "グランディ�
 
 void TForm1::PlaceLearningItems() {
   PopupMenu1->addSeparator();
-  heapValuesItem_ = PopupMenu1->AddCheckable(Text(kShowHeapValues), {QKeySequence(Qt::Key_G)},
+  heapValuesItem_ = PopupMenu1->AddCheckable(Tr(kShowHeapValues), {QKeySequence(Qt::Key_G)},
                                              [this] { HeapValuesClick(); });
   keyboard_->AddKey(Qt::Key_G, [this] { HeapValuesClick(); });
   PlacePracticeItem();
@@ -34,32 +34,32 @@ void TForm1::HeapValuesClick() {
   heapValuesShown_ = !heapValuesShown_;
   heapValuesItem_->setChecked(heapValuesShown_);
   if (Game.Playing) BoardChanged();
-  if (!heapValuesShown_) return Announce({Text(kHeapValuesHidden)});
-  QStringList told{Text(kHeapValuesShown)};
-  if (GameOn()) told << NimSumTold();
-  Announce(told);
+  if (!heapValuesShown_) return ShowNotice({Tr(kHeapValuesHidden)});
+  QStringList told{Tr(kHeapValuesShown)};
+  if (GameOn()) told << NimSumNotice();
+  ShowNotice(told);
 }
 
 // "2 ⊕ 0 ⊕ 3 = 1", and the rule that decides instead once no value exceeds 1.
-QString TForm1::NimSumTold() const {
+QString TForm1::NimSumNotice() const {
   const misere::HeapValues values = misere::ValuesOfHeaps(Game, Variant());
   QStringList terms;
   for (int heap = 0; heap < values.HeapCount; ++heap) {
     terms << QString::number(values.Values[heap]);
   }
-  const QString sum = Text(kNimSum).arg(terms.join(QStringLiteral(" ⊕ "))).arg(values.NimSum);
+  const QString sum = Tr(kNimSum).arg(terms.join(QStringLiteral(" ⊕ "))).arg(values.NimSum);
   if (!values.MisereRule) return sum;
-  return sum + Text(QT_TRANSLATE_NOOP("misere", "。")) + Text(kMisereRule);
+  return sum + Tr(QT_TRANSLATE_NOOP("misere", "。")) + Tr(kMisereRule);
 }
 
-QString TForm1::HeapValueTold(Token at) const {
+QString TForm1::HeapValueNotice(Token at) const {
   if (!heapValuesShown_) return QString();
-  return Text(kHeapValue).arg(misere::ValuesOfHeaps(Game, Variant()).Values[at.Heap]);
+  return Tr(kHeapValue).arg(misere::ValuesOfHeaps(Game, Variant()).Values[at.Heap]);
 }
 
 // What the cursor's token says beyond where it stands: its take's value, then its heap's.
 QString TForm1::CursorNote(Token at) const {
-  QStringList notes{TakeValueTold(at), HeapValueTold(at)};
+  QStringList notes{TakeValueNotice(at), HeapValueNotice(at)};
   notes.removeAll(QString());
   return notes.join(u' ');
 }

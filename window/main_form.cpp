@@ -110,7 +110,7 @@ void TForm1::PlacePanel1Controls() {
   Label2 = Place<TLabel>(Panel1, {16, 32, 0, 0}, kNoTabStop);
   Label2->SetCaption(QString());
   Label1 = Place<TLabel>(Panel1, {16, 56, 46, 13}, kNoTabStop);
-  Label1->setText(Text(QT_TRANSLATE_NOOP("misere", "山の個数")));
+  Label1->setText(Tr(QT_TRANSLATE_NOOP("misere", "山の個数")));
 
   Edit1 = Place<TEdit>(Panel1, {24, 95, 50, 29}, 5);
   Edit1->SetFont(kHeapCountFont);
@@ -128,11 +128,11 @@ void TForm1::PlacePanel1Controls() {
   Button2->SetCaption(QStringLiteral("SET"));
 
   RadioButton1 = Place<TRadioButton>(Panel1, {24, 395, 113, 17}, 1);
-  RadioButton1->SetCaption(Text(QT_TRANSLATE_NOOP("misere", "先手")));
+  RadioButton1->SetCaption(Tr(QT_TRANSLATE_NOOP("misere", "先手")));
   RadioButton2 = Place<TRadioButton>(Panel1, {24, 418, 113, 17}, 2);
-  RadioButton2->SetCaption(Text(QT_TRANSLATE_NOOP("misere", "後手")));
+  RadioButton2->SetCaption(Tr(QT_TRANSLATE_NOOP("misere", "後手")));
   RadioButton3 = Place<TRadioButton>(Panel1, {24, 441, 113, 17}, 3);
-  RadioButton3->SetCaption(Text(QT_TRANSLATE_NOOP("misere", "両方")));
+  RadioButton3->SetCaption(Tr(QT_TRANSLATE_NOOP("misere", "両方")));
   RadioButton3->SetChecked(true);
 
   Button1 = Place<TButton>(Panel1, {6, 464, 75, 25}, 0);
@@ -163,10 +163,10 @@ void TForm1::NameForScreenReaders() {
   Edit1->setAccessibleName(Label1->text());
   for (int heap = 0; heap < misere::kMaxHeaps; ++heap) {
     HeapSizeEdit(heap)->setAccessibleName(
-        Text(QT_TRANSLATE_NOOP("misere", "山%1の大きさ")).arg(heap + 1));
+        Tr(QT_TRANSLATE_NOOP("misere", "山%1の大きさ")).arg(heap + 1));
   }
-  Label2->SetSpokenName(Text(kPositionValueName));
-  Label2->setAccessibleDescription(Text(QT_TRANSLATE_NOOP("misere", "各山のグランディ数のニム和")));
+  Label2->SetSpokenName(Tr(kPositionValueName));
+  Label2->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP("misere", "各山のグランディ数のニム和")));
 }
 
 misere::RuleVariant TForm1::Variant() const {

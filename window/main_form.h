@@ -122,7 +122,7 @@ class TForm1 : public TForm {
   // A click on a token and Enter on the keyboard's cursor both take the token.
   void TakeToken(Token token);
   // Tells what PLAY or a take made happen after told, then shows the box that ends the game.
-  void Tell(QStringList told, const Played& played);
+  void ShowNotice(QStringList told, const Played& played);
 
   // The value the match shows, in Label2.
   void ShowValue();
@@ -134,22 +134,22 @@ class TForm1 : public TForm {
   // paint, and screen readers and the keyboard's cursor follow the new heaps at once.
   void BoardChanged();
   // What screen readers are told of the position's value, in the window's words.
-  QString PositionValueTold() const;
+  QString PositionValueNotice() const;
   // Tells screen readers what just happened, one sentence a part.
-  void Announce(const QStringList& told);
+  void ShowNotice(const QStringList& told);
 
   // The teaching aids' side of the window.
-  void TellStep(const MoveHistory::Step& step, const QString& done);
+  void NoticeOfStep(const MoveHistory::Step& step, const QString& done);
   void ShowHistoryItems();
   BoardMarks Marks();
-  QString TakeValueTold(Token at) const;
-  QString PeriodTold() const;
+  QString TakeValueNotice(Token at) const;
+  QString PeriodNotice() const;
 
   // The aids that explain a position: each heap's value, and practice rounds.
   void PlaceLearningItems();
   QString CursorNote(Token at) const;
-  QString HeapValueTold(Token at) const;
-  QString NimSumTold() const;
+  QString HeapValueNotice(Token at) const;
+  QString NimSumNotice() const;
   void PlacePracticeItem();
   // A game begins from PLAY: the log of the run's games, for practice, starts another.
   void LogGameStart();
@@ -161,7 +161,7 @@ class TForm1 : public TForm {
   // A take while practising, judged instead of played on; false for a take the rules refuse.
   bool PracticeTake(Token token);
   void ShowPracticeScore();
-  QString PracticeScoreTold() const;
+  QString PracticeScoreNotice() const;
   // The record's side of the window.
   void PlaceRecordItem();
   void MakeRecordWindow();
@@ -170,7 +170,7 @@ class TForm1 : public TForm {
   void RecordRowChosen(int row);
   // The human players' mistakes, told at a game's end once the record has been asked for.
   void TellReview();
-  QString LosingTakeTold(Token at) const;
+  QString LosingTakeNotice(Token at) const;
 
   // The board's token that the keyboard points at; the frame that marks it; what screen readers
   // meet of the board, where Qt's accessibility finds it among the window's children; and the

@@ -22,7 +22,7 @@ int TakenBy(const misere::GameState& game, misere::Move move) {
   return game.Heaps.at(static_cast<std::size_t>(move.Heap)) - move.NewSize;
 }
 
-void Tell(const std::function<void()>& event) {
+void Run(const std::function<void()>& event) {
   if (event) event();
 }
 
@@ -47,10 +47,10 @@ std::optional<misere::SetUpRefusal> Match::Set(std::int64_t heapCount,
   game_.Heaps = game_.InitialHeaps;
   if (subtraction) game_.SubtractionSet = ticked;
   misere::BuildGrundyTable(game_, variant);
-  Tell(OnPreview);
-  Tell(OnBoardChanged);
+  Run(OnPreview);
+  Run(OnBoardChanged);
   shownValue_.reset();
-  Tell(OnValueChanged);
+  Run(OnValueChanged);
   game_.Playing = false;
   StartHistory();
   return std::nullopt;
@@ -64,17 +64,17 @@ std::variant<misere::SetUpRefusal, Played> Match::Play(const misere::Subtraction
   }
 
   shownValue_.reset();
-  Tell(OnValueChanged);
+  Run(OnValueChanged);
   game_.Heaps = game_.InitialHeaps;
   if (subtraction) game_.SubtractionSet = ticked;
   misere::BuildGrundyTable(game_, variant);
   game_.Playing = true;
   game_.Turn = 0;
   StartHistory();
-  Tell(OnBoardChanged);
+  Run(OnBoardChanged);
   ShowPositionValue();
   if (mode == PlayerMode::HumanSecond) return Reply({}, variant, std::nullopt);
-  return Played{.ValueTold = true};
+  return Played{.ValueInNotice = true};
 }
 
 TakeOutcome Match::Take(misere::Move move, RuleVariant variant, PlayerMode mode) {
@@ -90,7 +90,7 @@ TakeOutcome Match::Take(misere::Move move, RuleVariant variant, PlayerMode mode)
   record_.Add(played.Moves.back(), move, game_.Heaps, variant);
   hint_.reset();
   game_.Heaps[static_cast<std::size_t>(move.Heap)] = move.NewSize;
-  Tell(OnBoardChanged);
+  Run(OnBoardChanged);
   if (misere::IsGameOver(game_, variant)) {
     // Turn is still the mover's, who took the last token and loses.
     GameEnd end = game_.Turn == 0 ? GameEnd::SecondPlayerWins : GameEnd::FirstPlayerWins;
@@ -112,7 +112,7 @@ Played Match::Reply(Played played, RuleVariant variant,
   played.Moves.push_back({Mover::Computer, move->Heap,
                           before.at(static_cast<std::size_t>(move->Heap)) - move->NewSize});
   record_.Add(played.Moves.back(), *move, before, variant);
-  Tell(OnBoardChanged);
+  Run(OnBoardChanged);
   if (misere::IsGameOver(game_, variant)) {
     return Ends(std::move(played), GameEnd::ComputerLoses, stepStart);
   }
@@ -129,7 +129,7 @@ Played Match::Ends(Played played, GameEnd end,
 
 Played Match::GoesOn(Played played, const std::optional<MoveHistory::Position>& stepStart) {
   ShowPositionValue();
-  played.ValueTold = true;
+  played.ValueInNotice = true;
   Record(stepStart, played);
   return played;
 }
@@ -137,7 +137,7 @@ Played Match::GoesOn(Played played, const std::optional<MoveHistory::Position>& 
 void Match::Record(const std::optional<MoveHistory::Position>& stepStart, const Played& played) {
   if (!stepStart) return;
   history_.Record(*stepStart, played.Moves);
-  Tell(OnHistoryChanged);
+  Run(OnHistoryChanged);
 }
 
 std::optional<MoveHistory::Step> Match::Undo() {
@@ -161,9 +161,9 @@ void Match::GoTo(const MoveHistory::Step& step) {
   game_.Heaps = step.To.Heaps;
   game_.Turn = step.To.Turn;
   shownValue_ = step.To.Value;
-  Tell(OnValueChanged);
-  Tell(OnBoardChanged);
-  Tell(OnHistoryChanged);
+  Run(OnValueChanged);
+  Run(OnBoardChanged);
+  Run(OnHistoryChanged);
 }
 
 std::optional<Hint> Match::GiveHint(RuleVariant variant, PlayerMode mode) {
@@ -172,7 +172,7 @@ std::optional<Hint> Match::GiveHint(RuleVariant variant, PlayerMode mode) {
   if (!move) return std::nullopt;
   hint_ = Hint{*move, TakenBy(game_, *move), HumanMover(mode),
                misere::PlayerToMoveWins(game_, variant)};
-  Tell(OnBoardChanged);
+  Run(OnBoardChanged);
   return hint_;
 }
 
@@ -201,12 +201,12 @@ Mover Match::HumanMover(PlayerMode mode) const {
 
 void Match::ShowPositionValue() {
   shownValue_ = misere::PositionValue(game_);
-  Tell(OnValueChanged);
+  Run(OnValueChanged);
 }
 
 void Match::StartHistory() {
   history_.Clear();
   record_.Start(game_);
   hint_.reset();
-  Tell(OnHistoryChanged);
+  Run(OnHistoryChanged);
 }

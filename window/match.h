@@ -22,7 +22,7 @@ struct Played {
   std::vector<MoveMade> Moves{};
   std::optional<GameEnd> End{};
   // The game goes on, and the position's value is told after the moves.
-  bool ValueTold = false;
+  bool ValueInNotice = false;
   friend bool operator==(const Played&, const Played&) = default;
 };
 

@@ -34,13 +34,13 @@ void TForm1::BoardChanged() {
 }
 
 // As the value label is heard: its name, then the position's value.
-QString TForm1::PositionValueTold() const {
-  return Text(kPositionValueName) + u' ' + QString::number(misere::PositionValue(Game));
+QString TForm1::PositionValueNotice() const {
+  return Tr(kPositionValueName) + u' ' + QString::number(misere::PositionValue(Game));
 }
 
-void TForm1::Announce(const QStringList& told) {
+void TForm1::ShowNotice(const QStringList& told) {
   // The full stop that ends each sentence but the last.
-  reader_->Announce(told.join(Text(QT_TRANSLATE_NOOP("misere", "。"))));
+  reader_->ShowNotice(told.join(Tr(QT_TRANSLATE_NOOP("misere", "。"))));
 }
 
 BoardMarks TForm1::Marks() {
@@ -49,7 +49,7 @@ BoardMarks TForm1::Marks() {
   BoardMarks marks;
   if (const auto& hint = match_.HintShown()) {
     marks.Hint = Token{hint->Move.Heap, hint->Move.NewSize};
-    marks.HintText = HintTold(*hint);
+    marks.HintText = HintNotice(*hint);
   }
   // Practice asks for the winning take: the marks would give it away.
   if (match_.ValuesShown() && !practice_) marks.Values = &match_.TakeValues(variant);

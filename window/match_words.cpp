@@ -15,21 +15,21 @@ constexpr TextInUse kSecondPlayer = QT_TRANSLATE_NOOP3("misere", "後手", "the 
 QString MoverWords(Mover mover) {
   switch (mover) {
     case Mover::FirstPlayer:
-      return Text(kFirstPlayer);
+      return Tr(kFirstPlayer);
     case Mover::SecondPlayer:
-      return Text(kSecondPlayer);
+      return Tr(kSecondPlayer);
     case Mover::You:
-      return Text(QT_TRANSLATE_NOOP("misere", "あなた"));
+      return Tr(QT_TRANSLATE_NOOP("misere", "あなた"));
     case Mover::Computer:
       break;
   }
-  return Text(QT_TRANSLATE_NOOP("misere", "コンピュータ"));
+  return Tr(QT_TRANSLATE_NOOP("misere", "コンピュータ"));
 }
 
-QStringList MovesTold(const std::vector<MoveMade>& moves) {
+QStringList MovesNotice(const std::vector<MoveMade>& moves) {
   QStringList told;
   for (const MoveMade& move : moves) {
-    told << Text(QT_TRANSLATE_NOOP("misere", "%1が山%2から%3個取りました"))
+    told << Tr(QT_TRANSLATE_NOOP("misere", "%1が山%2から%3個取りました"))
                 .arg(MoverWords(move.Who))
                 .arg(move.Heap + 1)
                 .arg(move.Taken);
@@ -40,45 +40,44 @@ QStringList MovesTold(const std::vector<MoveMade>& moves) {
 QString GameEndWords(GameEnd end) {
   switch (end) {
     case GameEnd::ComputerLoses:
-      return Text(QT_TRANSLATE_NOOP("misere", "Congraturation!! You win!!"));
+      return Tr(QT_TRANSLATE_NOOP("misere", "Congraturation!! You win!!"));
     case GameEnd::HumanLoses:
-      return Text(QT_TRANSLATE_NOOP("misere", "Computer win!!"));
+      return Tr(QT_TRANSLATE_NOOP("misere", "Computer win!!"));
     case GameEnd::FirstPlayerWins:
-      return Text(QT_TRANSLATE_NOOP("misere", "Congraturation!! 先手 win!!"));
+      return Tr(QT_TRANSLATE_NOOP("misere", "Congraturation!! 先手 win!!"));
     case GameEnd::SecondPlayerWins:
       break;
   }
-  return Text(QT_TRANSLATE_NOOP("misere", "Congraturation!! 後手 win!!"));
+  return Tr(QT_TRANSLATE_NOOP("misere", "Congraturation!! 後手 win!!"));
 }
 
 QString SetUpRefusalWords(misere::SetUpRefusal refusal) {
   if (refusal == misere::SetUpRefusal::EmptySet) {
-    return Text(QT_TRANSLATE_NOOP("misere", "ERROR!! CheckBox がセットされていません!!"));
+    return Tr(QT_TRANSLATE_NOOP("misere", "ERROR!! CheckBox がセットされていません!!"));
   }
-  return Text(misere::RefusalWords(refusal));
+  return Tr(misere::RefusalWords(refusal));
 }
 
-QString RefusalTold(const TakeRefused& refused, const misere::SubtractionSetFlags& set) {
+QString RefusalNotice(const TakeRefused& refused, const misere::SubtractionSetFlags& set) {
   QStringList allowed;
   for (int k = 1; k <= misere::kMaxRemoval; ++k) {
     if (set[k]) allowed << QString::number(k);
   }
-  return Text(QT_TRANSLATE_NOOP("misere", "山%1から%2個は取れません。取れる数は %3"))
+  return Tr(QT_TRANSLATE_NOOP("misere", "山%1から%2個は取れません。取れる数は %3"))
       .arg(refused.Heap + 1)
       .arg(refused.Taken)
       .arg(allowed.join(u' '));
 }
 
-QString HintTold(const Hint& hint) {
-  const QString move = Text(QT_TRANSLATE_NOOP("misere", "ヒント 山%1から%2個取る"))
+QString HintNotice(const Hint& hint) {
+  const QString move = Tr(QT_TRANSLATE_NOOP("misere", "ヒント 山%1から%2個取る"))
                            .arg(hint.Move.Heap + 1)
                            .arg(hint.Taken);
-  const QString outcome = hint.Wins
-                              ? Text(QT_TRANSLATE_NOOP("misere", "最善を尽くせば%1の勝ち"))
-                              : Text(QT_TRANSLATE_NOOP("misere", "相手が誤らなければ%1の負け"));
-  return move + Text(QT_TRANSLATE_NOOP("misere", "。")) + outcome.arg(MoverWords(hint.ToMove));
+  const QString outcome = hint.Wins ? Tr(QT_TRANSLATE_NOOP("misere", "最善を尽くせば%1の勝ち"))
+                                    : Tr(QT_TRANSLATE_NOOP("misere", "相手が誤らなければ%1の負け"));
+  return move + Tr(QT_TRANSLATE_NOOP("misere", "。")) + outcome.arg(MoverWords(hint.ToMove));
 }
 
-QString BoardTold(const misere::GameState& game) {
-  return Text(QT_TRANSLATE_NOOP("misere", "盤面 %1")).arg(HeapsText(game));
+QString BoardNotice(const misere::GameState& game) {
+  return Tr(QT_TRANSLATE_NOOP("misere", "盤面 %1")).arg(HeapsText(game));
 }

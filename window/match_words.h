@@ -12,13 +12,13 @@
 #include "set_up.h"
 
 QString MoverWords(Mover mover);
-QStringList MovesTold(const std::vector<MoveMade>& moves);
+QStringList MovesNotice(const std::vector<MoveMade>& moves);
 QString GameEndWords(GameEnd end);
 // The heaps as the board shows them.
-QString BoardTold(const misere::GameState& game);
+QString BoardNotice(const misere::GameState& game);
 // The hint's take, and who wins with best play.
-QString HintTold(const Hint& hint);
+QString HintNotice(const Hint& hint);
 // SET's box; the check boxes hold the subtraction set.
 QString SetUpRefusalWords(misere::SetUpRefusal refusal);
 // The take refused, and the takes the set allows.
-QString RefusalTold(const TakeRefused& refused, const misere::SubtractionSetFlags& set);
+QString RefusalNotice(const TakeRefused& refused, const misere::SubtractionSetFlags& set);

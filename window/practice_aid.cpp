@@ -55,7 +55,7 @@ int TakenBy(const misere::GameState& game, misere::Move move) {
 }  // namespace
 
 void TForm1::PlacePracticeItem() {
-  practiceItem_ = PopupMenu1->AddCheckable(Text(kPractice), {QKeySequence(Qt::Key_P)},
+  practiceItem_ = PopupMenu1->AddCheckable(Tr(kPractice), {QKeySequence(Qt::Key_P)},
                                            [this] { PracticeClick(); });
   keyboard_->AddKey(Qt::Key_P, [this] { PracticeClick(); });
 }
@@ -69,9 +69,9 @@ void TForm1::LogGameStart() {
 
 void TForm1::PracticeClick() {
   if (practice_) {
-    const QString score = PracticeScoreTold();
+    const QString score = PracticeScoreNotice();
     EndPractice();
-    return Announce({Text(kPracticeEnds), score});
+    return ShowNotice({Tr(kPracticeEnds), score});
   }
   StartPractice();
 }
@@ -86,14 +86,14 @@ void TForm1::StartPractice() {
     }
     if (misere::CheckSubtractionSet(rules.SubtractionSet)) {
       practiceItem_->setChecked(false);
-      return Announce({Text(kNoSetToPractise)});
+      return ShowNotice({Tr(kNoSetToPractise)});
     }
   }
   beforePractice_ = Game;
   practice_.emplace(rules, variant, practiceLevel_, gameLog_.Mistakes(rules, variant),
                     std::random_device{}());
   practiceItem_->setChecked(true);
-  AskPractice({Text(kPracticeStarts)});
+  AskPractice({Tr(kPracticeStarts)});
 }
 
 // The position goes in play as SET and PLAY would put it there, but from the round, so that the
@@ -113,10 +113,10 @@ void TForm1::AskPractice(QStringList told) {
   std::tie(match_.OnPreview, match_.OnBoardChanged, match_.OnValueChanged) = std::move(shown);
   match_.Play(rules.SubtractionSet, practice_->Variant(), PlayerMode::TwoPlayers);
   ShowPracticeScore();
-  const QString board = BoardTold(Game);
-  told << (practice_->FromMistake() ? Text(kMistakeQuestion).arg(board)
-                                    : Text(kQuestion).arg(practice_->Level()).arg(board));
-  Announce(told);
+  const QString board = BoardNotice(Game);
+  told << (practice_->FromMistake() ? Tr(kMistakeQuestion).arg(board)
+                                    : Tr(kQuestion).arg(practice_->Level()).arg(board));
+  ShowNotice(told);
 }
 
 bool TForm1::PracticeTake(Token token) {
@@ -129,23 +129,23 @@ bool TForm1::PracticeTake(Token token) {
   if (review->Value == misere::MoveValue::Winning) {
     const bool raised = practice_->Answer(true);
     practiceLevel_ = practice_->Level();
-    QStringList told{Text(kRightAnswer).arg(heap).arg(taken), PracticeScoreTold()};
-    if (raised) told << Text(kLevelRaised).arg(practice_->Level());
+    QStringList told{Tr(kRightAnswer).arg(heap).arg(taken), PracticeScoreNotice()};
+    if (raised) told << Tr(kLevelRaised).arg(practice_->Level());
     AskPractice(told);
     return true;
   }
   practice_->Answer(false);
-  QStringList told{Text(kWrongAnswer).arg(heap).arg(taken)};
+  QStringList told{Tr(kWrongAnswer).arg(heap).arg(taken)};
   if (const auto reply = misere::Refutation(Game, variant, move)) {
     misere::GameState after = Game;
     after.Heaps.at(static_cast<std::size_t>(move.Heap)) = move.NewSize;
-    told << Text(kRefuted).arg(reply->Heap + 1).arg(TakenBy(after, *reply));
+    told << Tr(kRefuted).arg(reply->Heap + 1).arg(TakenBy(after, *reply));
   } else {
-    told << Text(kLastMoveLoses);
+    told << Tr(kLastMoveLoses);
   }
-  told << Text(kTryAgain) << PracticeScoreTold();
+  told << Tr(kTryAgain) << PracticeScoreNotice();
   ShowPracticeScore();
-  Announce(told);
+  ShowNotice(told);
   return true;
 }
 
@@ -172,13 +172,13 @@ void TForm1::EndPractice() {
 }
 
 void TForm1::ShowPracticeScore() {
-  SetCaption(Text(kPracticeTitle)
+  SetCaption(Tr(kPracticeTitle)
                  .arg(QString::fromUtf8(kGameCaption))
                  .arg(practice_->Level())
-                 .arg(PracticeScoreTold()));
+                 .arg(PracticeScoreNotice()));
 }
 
-QString TForm1::PracticeScoreTold() const {
+QString TForm1::PracticeScoreNotice() const {
   const PracticeScore score = practice_->Score();
-  return Text(kScore).arg(score.Asked).arg(score.Right);
+  return Tr(kScore).arg(score.Asked).arg(score.Right);
 }

@@ -20,14 +20,14 @@ constexpr const char* kRecord = QT_TRANSLATE_NOOP("misere", "棋譜");
 
 void TForm1::PlaceRecordItem() {
   PopupMenu1->addSeparator();
-  PopupMenu1->Add(Text(kRecord), {QKeySequence(Qt::Key_R)}, [this] { RecordClick(); });
+  PopupMenu1->Add(Tr(kRecord), {QKeySequence(Qt::Key_R)}, [this] { RecordClick(); });
   keyboard_->AddKey(Qt::Key_R, [this] { RecordClick(); });
 }
 
 void TForm1::RecordClick() {
   if (record_ && record_->isVisible()) {
     record_->close();
-    return Announce({Text(QT_TRANSLATE_NOOP("misere", "棋譜を閉じました"))});
+    return ShowNotice({Tr(QT_TRANSLATE_NOOP("misere", "棋譜を閉じました"))});
   }
   if (!record_) MakeRecordWindow();
   recordAsked_ = true;
@@ -36,8 +36,8 @@ void TForm1::RecordClick() {
   record_->show();
   // After the menu that asked for it has closed and given its window back the focus.
   QTimer::singleShot(0, record_, [this] { record_->FocusCurrentRow(); });
-  Announce(
-      {Text(QT_TRANSLATE_NOOP("misere", "棋譜を開きました。%1手")).arg(match_.Recorded().Count())});
+  ShowNotice(
+      {Tr(QT_TRANSLATE_NOOP("misere", "棋譜を開きました。%1手")).arg(match_.Recorded().Count())});
 }
 
 void TForm1::MakeRecordWindow() {
@@ -47,7 +47,7 @@ void TForm1::MakeRecordWindow() {
   record_->OnClosedByKey = [this] {
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
-    Announce({Text(QT_TRANSLATE_NOOP("misere", "棋譜を閉じました"))});
+    ShowNotice({Tr(QT_TRANSLATE_NOOP("misere", "棋譜を閉じました"))});
   };
 }
 
@@ -64,21 +64,21 @@ void TForm1::RecordRowChosen(int row) {
   activateWindow();
   setFocus(Qt::ActiveWindowFocusReason);
   if (!back) {
-    return Announce({Text(QT_TRANSLATE_NOOP("misere", "%1手目の前には戻れません")).arg(row + 1)});
+    return ShowNotice({Tr(QT_TRANSLATE_NOOP("misere", "%1手目の前には戻れません")).arg(row + 1)});
   }
-  QStringList told{Text(QT_TRANSLATE_NOOP("misere", "%1手目の前に戻りました")).arg(row + 1),
-                   BoardTold(Game)};
-  if (match_.ShownValue()) told << PositionValueTold();
-  Announce(told);
+  QStringList told{Tr(QT_TRANSLATE_NOOP("misere", "%1手目の前に戻りました")).arg(row + 1),
+                   BoardNotice(Game)};
+  if (match_.ShownValue()) told << PositionValueNotice();
+  ShowNotice(told);
 }
 
 void TForm1::TellReview() {
-  if (recordAsked_) Announce({ReviewTold(match_.Recorded())});
+  if (recordAsked_) ShowNotice({ReviewNotice(match_.Recorded())});
 }
 
-QString TForm1::LosingTakeTold(Token at) const {
+QString TForm1::LosingTakeNotice(Token at) const {
   const QString refutation =
-      recordAsked_ ? RefutationTold(Game, Variant(), {at.Heap, at.Index}) : QString();
-  if (refutation.isEmpty()) return Text(kLosingTake);
-  return Text(kLosingTake) + Text(QT_TRANSLATE_NOOP("misere", "。")) + refutation;
+      recordAsked_ ? RefutationNotice(Game, Variant(), {at.Heap, at.Index}) : QString();
+  if (refutation.isEmpty()) return Tr(kLosingTake);
+  return Tr(kLosingTake) + Tr(QT_TRANSLATE_NOOP("misere", "。")) + refutation;
 }

@@ -18,7 +18,7 @@ const QColor kMistakeColour(192, 0, 0);
 
 RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new QListWidget(this)) {
   setWindowFlag(Qt::Window);
-  setWindowTitle(Text(QT_TRANSLATE_NOOP("misere", "棋譜")));
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("misere", "棋譜")));
   setFont(game.font());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

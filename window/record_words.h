@@ -22,7 +22,7 @@ struct RecordRow {
 // The move at index of the record, judged by the engine.
 RecordRow RecordRowOf(const GameRecord& record, std::size_t index);
 // The reply that wins against the losing move made on before; empty when there is none.
-QString RefutationTold(const misere::GameState& before, misere::RuleVariant variant,
-                       misere::Move move);
+QString RefutationNotice(const misere::GameState& before, misere::RuleVariant variant,
+                         misere::Move move);
 // The mistakes of the human players among the moves that led to the position now.
-QString ReviewTold(const GameRecord& record);
+QString ReviewNotice(const GameRecord& record);

@@ -34,7 +34,7 @@ constexpr const char* kNimValues =
     QT_TRANSLATE_NOOP("misere", "ニムのグランディ数は山の大きさと同じ");
 
 QString PeriodText(const misere::GrundyPeriod& period) {
-  return Text(QT_TRANSLATE_NOOP("misere", "グランディ数 周期 %1、%2 から"))
+  return Tr(QT_TRANSLATE_NOOP("misere", "グランディ数 周期 %1、%2 から"))
       .arg(period.Period)
       .arg(period.Start);
 }
@@ -51,7 +51,7 @@ constexpr std::array kLevels = {
     Level{misere::ComputerLevel::Random, QT_TRANSLATE_NOOP("misere", "コンピュータ: でたらめ")}};
 
 QString CaptionOf(const Level& level) {
-  const QString caption = Text(level.Caption);
+  const QString caption = Tr(level.Caption);
   if (level.Value != misere::ComputerLevel::SometimesErrs) return caption;
   return caption.arg(misere::kErrsOnceIn);
 }
@@ -61,15 +61,15 @@ QString CaptionOf(const Level& level) {
 void TForm1::PlacePopupMenu() {
   PopupMenu1 = new TPopupMenu(this);
   undoItem_ =
-      PopupMenu1->Add(Text(kUndo), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { UndoClick(); });
+      PopupMenu1->Add(Tr(kUndo), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { UndoClick(); });
   redoItem_ = PopupMenu1->Add(
       kRedo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
       [this] { RedoClick(); });
-  PopupMenu1->Add(Text(kHint), {QKeySequence(Qt::Key_H)}, [this] { HintClick(); });
-  valuesItem_ = PopupMenu1->AddCheckable(Text(kShowValues), {QKeySequence(Qt::Key_V)},
+  PopupMenu1->Add(Tr(kHint), {QKeySequence(Qt::Key_H)}, [this] { HintClick(); });
+  valuesItem_ = PopupMenu1->AddCheckable(Tr(kShowValues), {QKeySequence(Qt::Key_V)},
                                          [this] { ValuesClick(); });
   PopupMenu1->addSeparator();
-  periodItem_ = PopupMenu1->Add(PeriodTold(), {}, [this] { PeriodClick(); });
+  periodItem_ = PopupMenu1->Add(PeriodNotice(), {}, [this] { PeriodClick(); });
   PopupMenu1->addSeparator();
   auto* levels = new QActionGroup(PopupMenu1);
   for (const Level& level : kLevels) {
@@ -78,7 +78,7 @@ void TForm1::PlacePopupMenu() {
     item->setChecked(level.Value == match_.Level());
   }
   PlaceLearningItems();
-  PopupMenu1->OnPopup = [this] { periodItem_->setText(PeriodTold()); };
+  PopupMenu1->OnPopup = [this] { periodItem_->setText(PeriodNotice()); };
   ShowHistoryItems();
 
   Panel1->SetPopupMenu(PopupMenu1);
@@ -87,71 +87,71 @@ void TForm1::PlacePopupMenu() {
   // Letters are the board's alone: every other control takes them as its own.
   keyboard_->AddKey(Qt::Key_H, [this] { HintClick(); });
   keyboard_->AddKey(Qt::Key_V, [this] { ValuesClick(); });
-  reader_->SetCursorNote([this](Token at) { return CursorNote(at); });
+  reader_->SetCursorAddendum([this](Token at) { return CursorNote(at); });
 }
 
 void TForm1::UndoClick() {
   const auto step = match_.Undo();
-  if (!step) return Announce({Text(kNothingToUndo)});
+  if (!step) return ShowNotice({Tr(kNothingToUndo)});
   gameLog_.Undone(step->Moves.size());
-  TellStep(*step, Text(kUndone));
+  NoticeOfStep(*step, Tr(kUndone));
 }
 
 void TForm1::RedoClick() {
   const auto step = match_.Redo();
-  if (!step) return Announce({Text(kNothingToRedo)});
+  if (!step) return ShowNotice({Tr(kNothingToRedo)});
   gameLog_.Made(step->Moves);
-  TellStep(*step, Text(kRedone));
+  NoticeOfStep(*step, Tr(kRedone));
 }
 
 void TForm1::HintClick() {
   const auto hint = match_.GiveHint(Variant(), Mode());
-  if (!hint) return Announce({Text(kHintOnlyInAGame)});
+  if (!hint) return ShowNotice({Tr(kHintOnlyInAGame)});
   keyboard_->PutCursor({hint->Move.Heap, hint->Move.NewSize});
-  Announce({HintTold(*hint)});
+  ShowNotice({HintNotice(*hint)});
 }
 
 void TForm1::ValuesClick() {
   const bool shown = match_.ToggleValues();
   valuesItem_->setChecked(shown);
   if (Game.Playing) BoardChanged();
-  Announce({Text(shown ? kValuesShown : kValuesHidden)});
+  ShowNotice({Tr(shown ? kValuesShown : kValuesHidden)});
 }
 
 void TForm1::PeriodClick() {
-  Announce({PeriodTold()});
+  ShowNotice({PeriodNotice()});
 }
 
 void TForm1::LevelClick(misere::ComputerLevel level) {
   match_.SetLevel(level);
   for (const Level& each : kLevels) {
-    if (each.Value == level) Announce({CaptionOf(each)});
+    if (each.Value == level) ShowNotice({CaptionOf(each)});
   }
 }
 
 // What was undone or redone, the board and the value after.
-void TForm1::TellStep(const MoveHistory::Step& step, const QString& done) {
-  QStringList told = QStringList{done} + MovesTold(step.Moves) + QStringList{BoardTold(Game)};
-  if (step.To.Value) told << PositionValueTold();
-  Announce(told);
+void TForm1::NoticeOfStep(const MoveHistory::Step& step, const QString& done) {
+  QStringList told = QStringList{done} + MovesNotice(step.Moves) + QStringList{BoardNotice(Game)};
+  if (step.To.Value) told << PositionValueNotice();
+  ShowNotice(told);
 }
 
 // Disabled items keep their shortcuts from acting, which then say nothing to a screen reader;
 // the shortcuts stay, and tell when there is nothing to undo or redo.
 void TForm1::ShowHistoryItems() {
   if (!undoItem_) return;
-  const QString none = Text(QT_TRANSLATE_NOOP("misere", "%1 (なし)"));
-  undoItem_->setText(match_.CanUndo() ? Text(kUndo) : none.arg(Text(kUndo)));
-  redoItem_->setText(match_.CanRedo() ? Text(kRedo) : none.arg(Text(kRedo)));
+  const QString none = Tr(QT_TRANSLATE_NOOP("misere", "%1 (なし)"));
+  undoItem_->setText(match_.CanUndo() ? Tr(kUndo) : none.arg(Tr(kUndo)));
+  redoItem_->setText(match_.CanRedo() ? Tr(kRedo) : none.arg(Tr(kRedo)));
 }
 
-QString TForm1::TakeValueTold(Token at) const {
+QString TForm1::TakeValueNotice(Token at) const {
   if (!match_.ValuesShown() || practice_) return QString();
   switch (misere::ValueOfTake(Game, Variant(), {at.Heap, at.Index})) {
     case misere::TakeValue::Winning:
-      return Text(kWinningTake);
+      return Tr(kWinningTake);
     case misere::TakeValue::Losing:
-      return LosingTakeTold(at);
+      return LosingTakeNotice(at);
     case misere::TakeValue::NotLegal:
       break;
   }
@@ -159,10 +159,10 @@ QString TForm1::TakeValueTold(Token at) const {
 }
 
 // The set the game is played with; before the first SET, the boxes ticked.
-QString TForm1::PeriodTold() const {
-  if (Variant() == misere::RuleVariant::MisereNim) return Text(kNimValues);
+QString TForm1::PeriodNotice() const {
+  if (Variant() == misere::RuleVariant::MisereNim) return Tr(kNimValues);
   auto set = Game.SubtractionSet;
   if (misere::CheckSubtractionSet(set)) set = ReadSubtractionSet();
-  if (misere::CheckSubtractionSet(set)) return Text(kNoSet);
+  if (misere::CheckSubtractionSet(set)) return Tr(kNoSet);
   return PeriodText(misere::FindGrundyPeriod(set));
 }

@@ -79,17 +79,17 @@ std::vector<std::string> OtherArguments(int argc, char* argv[], int answered) {
 // In the language in use.
 QString UsageText() {
   const QString program = QString::fromLatin1(kProgram);
-  return Text(kUsage).arg(program) + u'\n' + Text(kAbout) + QStringLiteral("\n\n") +
-         Option(misere::kHeapsName, Text(kSizes),
-                Text(kHeapsUse).arg(0).arg(misere::kMaxHeapSize).arg(1).arg(misere::kMaxHeaps)) +
-         Option(misere::kSetName, Text(kMembers), Text(kSetUse).arg(1).arg(misere::kMaxRemoval)) +
-         Option(misere::kGameName, Words(misere::kGameWords), Text(kGameUse)) +
-         Option(misere::kPlayerName, Words(misere::kPlayerWords), Text(kPlayerUse)) +
-         Option(misere::kLanguageName, Languages(), Text(kLangUse)) +
-         Option(kHelpName, QString(), Text(kHelpUse)) +
-         Option(kVersionName, QString(), Text(kVersionUse)) + u'\n' +
-         Text(kExample).arg(program + QStringLiteral(" --heaps 4,2,3 --set 2,5,6 --player first")) +
-         u'\n' + Text(kManual).arg(QStringLiteral("man 6 ") + program) + u'\n';
+  return Tr(kUsage).arg(program) + u'\n' + Tr(kAbout) + QStringLiteral("\n\n") +
+         Option(misere::kHeapsName, Tr(kSizes),
+                Tr(kHeapsUse).arg(0).arg(misere::kMaxHeapSize).arg(1).arg(misere::kMaxHeaps)) +
+         Option(misere::kSetName, Tr(kMembers), Tr(kSetUse).arg(1).arg(misere::kMaxRemoval)) +
+         Option(misere::kGameName, Words(misere::kGameWords), Tr(kGameUse)) +
+         Option(misere::kPlayerName, Words(misere::kPlayerWords), Tr(kPlayerUse)) +
+         Option(misere::kLanguageName, Languages(), Tr(kLangUse)) +
+         Option(kHelpName, QString(), Tr(kHelpUse)) +
+         Option(kVersionName, QString(), Tr(kVersionUse)) + u'\n' +
+         Tr(kExample).arg(program + QStringLiteral(" --heaps 4,2,3 --set 2,5,6 --player first")) +
+         u'\n' + Tr(kManual).arg(QStringLiteral("man 6 ") + program) + u'\n';
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ inline const QString kEnglishUsage = QStringLiteral(
     "\n"
     "Example: misere --heaps 4,2,3 --set 2,5,6 --player first\n"
     "The manual: man 6 misere\n");
-inline QString VersionTold(const QString& version) {
+inline QString VersionText(const QString& version) {
   return QStringLiteral("misere (misere-heaps) %1\n").arg(version);
 }
 // An argument refused, on standard error beside the box: as written, then why.
@@ -103,19 +103,19 @@ inline QString RefusedInTerminal(const QString& written, const QString& reason) 
 inline QString Notice(const QStringList& sentences) {
   return sentences.join(QStringLiteral("。"));
 }
-inline QString MoveTold(const QString& mover, int heap, int taken) {
+inline QString MoveNotice(const QString& mover, int heap, int taken) {
   return QStringLiteral("%1が山%2から%3個取りました").arg(mover).arg(heap).arg(taken);
 }
-inline QString ValueTold(const QString& shown) {
+inline QString ValueNotice(const QString& shown) {
   return QStringLiteral("局面の値 ") + shown;
 }
-inline QString BoardTold(const QString& heaps) {
+inline QString BoardNotice(const QString& heaps) {
   return QStringLiteral("盤面 ") + heaps;
 }
-inline QString GameStartTold(const QString& heaps) {
+inline QString GameStartNotice(const QString& heaps) {
   return QStringLiteral("ゲーム開始 盤面 ") + heaps;
 }
-inline QString RefusalTold(int heap, int taken, const QString& allowed) {
+inline QString RefusalNotice(int heap, int taken, const QString& allowed) {
   return QStringLiteral("山%1から%2個は取れません。取れる数は %3")
       .arg(heap)
       .arg(taken)
@@ -131,15 +131,15 @@ inline const QString kComputer = QStringLiteral("コンピュータ");
 // The teaching aids, told as notices: undo and redo tell what they took back or made again, then
 // the board and its value; the hint names the take and who wins; the values of the takes are said
 // after the cursor's place.
-inline const QString kUndoneTold = QStringLiteral("元に戻しました");
-inline const QString kRedoneTold = QStringLiteral("やり直しました");
+inline const QString kUndoneNotice = QStringLiteral("元に戻しました");
+inline const QString kRedoneNotice = QStringLiteral("やり直しました");
 inline const QString kNothingToUndo = QStringLiteral("元に戻す手がありません");
 inline const QString kNothingToRedo = QStringLiteral("やり直す手がありません");
 inline const QString kHintOnlyInAGame = QStringLiteral("ヒントはゲーム中だけです");
-inline const QString kValuesShownTold =
+inline const QString kValuesShownNotice =
     QStringLiteral("手の価値を表示します。緑の丸は勝ちの手、赤の棒は負けの手");
-inline const QString kValuesHiddenTold = QStringLiteral("手の価値を隠しました");
-inline QString HintTold(const QString& mover, int heap, int taken, bool wins) {
+inline const QString kValuesHiddenNotice = QStringLiteral("手の価値を隠しました");
+inline QString HintNotice(const QString& mover, int heap, int taken, bool wins) {
   return QStringLiteral("ヒント 山%1から%2個取る。").arg(heap).arg(taken) +
          (wins ? QStringLiteral("最善を尽くせば%1の勝ち")
                : QStringLiteral("相手が誤らなければ%1の負け"))
@@ -149,7 +149,7 @@ inline QString CursorWithValue(int heap, int token, int heapSize, bool wins) {
   return CursorAt(heap, token, heapSize) +
          (wins ? QStringLiteral(" 勝ちの手") : QStringLiteral(" 負けの手"));
 }
-inline QString PeriodTold(int period, int start) {
+inline QString PeriodNotice(int period, int start) {
   return QStringLiteral("グランディ数 周期 %1、%2 から").arg(period).arg(start);
 }
 // The menu's items: undo and redo say "(なし)" when there is nothing to take back or make again.
@@ -158,7 +158,7 @@ inline const QString kRedoItem = QStringLiteral("やり直し");
 inline const QString kNoUndoItem = QStringLiteral("元に戻す (なし)");
 inline const QString kNoRedoItem = QStringLiteral("やり直し (なし)");
 inline const QString kShowValuesItem = QStringLiteral("手の価値を表示");
-inline const QString kNimPeriodTold = QStringLiteral("ニムのグランディ数は山の大きさと同じ");
+inline const QString kNimPeriodNotice = QStringLiteral("ニムのグランディ数は山の大きさと同じ");
 inline const QString kBestLevel = QStringLiteral("コンピュータ: 最善 (いつもの強さ)");
 inline const QString kSometimesErrsLevel =
     QStringLiteral("コンピュータ: ときどき誤る (3回に1回でたらめ)");
@@ -167,44 +167,44 @@ inline const QString kRandomLevel = QStringLiteral("コンピュータ: でた�
 // The heaps' Grundy values: shown beside the rows, told as their nim-sum worked out by hand, and
 // said after the cursor's place; the misère rule named once no value exceeds 1.
 inline const QString kShowHeapValuesItem = QStringLiteral("山のグランディ数を表示");
-inline const QString kHeapValuesShownTold = QStringLiteral("山のグランディ数を表示します");
-inline const QString kHeapValuesHiddenTold = QStringLiteral("山のグランディ数を隠しました");
-inline QString NimSumTold(const QString& terms, int sum) {
+inline const QString kHeapValuesShownNotice = QStringLiteral("山のグランディ数を表示します");
+inline const QString kHeapValuesHiddenNotice = QStringLiteral("山のグランディ数を隠しました");
+inline QString NimSumNotice(const QString& terms, int sum) {
   return QStringLiteral("ニム和 %1 = %2").arg(terms).arg(sum);
 }
-inline const QString kMisereRuleTold =
+inline const QString kMisereRuleNotice =
     QStringLiteral("値はすべて1以下なので、1の数が偶数なら手番の勝ち (ミゼールの規則)");
-inline QString HeapValueTold(int value) {
+inline QString HeapValueNotice(int value) {
   return QStringLiteral("グランディ数 %1").arg(value);
 }
 
 // Practice rounds: the item, the question, the verdict on an answer with the reply that refutes a
 // wrong one, the score, and the window's title that shows it.
 inline const QString kPracticeItem = QStringLiteral("練習");
-inline const QString kPracticeStartsTold =
+inline const QString kPracticeStartsNotice =
     QStringLiteral("練習を始めます。勝ちの手を1つ選んでください");
-inline const QString kPracticeEndsTold = QStringLiteral("練習を終えました");
-inline QString QuestionTold(int level, const QString& heaps) {
+inline const QString kPracticeEndsNotice = QStringLiteral("練習を終えました");
+inline QString QuestionNotice(int level, const QString& heaps) {
   return QStringLiteral("レベル%1の問題 盤面 %2").arg(level).arg(heaps);
 }
-inline QString MistakeQuestionTold(const QString& heaps) {
+inline QString MistakeQuestionNotice(const QString& heaps) {
   return QStringLiteral("前のゲームで誤った局面 盤面 ") + heaps;
 }
-inline QString RightAnswerTold(int heap, int taken) {
+inline QString RightAnswerNotice(int heap, int taken) {
   return QStringLiteral("正解: 山%1から%2個取るのは勝ちの手").arg(heap).arg(taken);
 }
-inline QString WrongAnswerTold(int heap, int taken) {
+inline QString WrongAnswerNotice(int heap, int taken) {
   return QStringLiteral("山%1から%2個取るのは負けの手").arg(heap).arg(taken);
 }
 // The refutation as a pattern, heap and taken captured: the reply is judged, not foretold.
 inline const QString kRefutedPattern = QStringLiteral("^相手は 山(\\d+)から(\\d+)個取って勝ち$");
-inline const QString kLastMoveLosesTold =
+inline const QString kLastMoveLosesNotice =
     QStringLiteral("それが最後の手になり、最後の手を打った方が負け");
-inline const QString kTryAgainTold = QStringLiteral("もう一度どうぞ");
-inline QString ScoreTold(int asked, int right) {
+inline const QString kTryAgainNotice = QStringLiteral("もう一度どうぞ");
+inline QString ScoreNotice(int asked, int right) {
   return QStringLiteral("%1問中%2問正解").arg(asked).arg(right);
 }
-inline QString LevelRaisedTold(int level) {
+inline QString LevelRaisedNotice(int level) {
   return QStringLiteral("レベル%1に上がりました").arg(level);
 }
 inline QString PracticeTitle(const QString& caption, int level, const QString& score) {
@@ -216,8 +216,8 @@ inline QString PracticeTitle(const QString& caption, int level, const QString& s
 // Opening, closing and going back by a row are told; the review at a game's end sums the human
 // players' mistakes by their numbers.
 inline const QString kRecordTitle = QStringLiteral("棋譜");
-inline const QString kRecordClosedTold = QStringLiteral("棋譜を閉じました");
-inline QString RecordOpenedTold(int moves) {
+inline const QString kRecordClosedNotice = QStringLiteral("棋譜を閉じました");
+inline QString RecordOpenedNotice(int moves) {
   return QStringLiteral("棋譜を開きました。%1手").arg(moves);
 }
 inline const QString kWinningMove = QStringLiteral("勝ちの手");
@@ -225,7 +225,7 @@ inline const QString kLosingMove = QStringLiteral("負けの手 (勝つ手なし
 inline QString MistakeMove(int heap, int taken) {
   return QStringLiteral("✗ 悪手 (勝つ手: 山%1から%2個)").arg(heap).arg(taken);
 }
-inline QString RefutationTold(int heap, int taken) {
+inline QString RefutationNotice(int heap, int taken) {
   return QStringLiteral("相手は 山%1から%2個取って勝ち").arg(heap).arg(taken);
 }
 inline QString RecordRowText(int number, const QString& mover, int heap, int taken,
@@ -237,14 +237,14 @@ inline QString RecordRowText(int number, const QString& mover, int heap, int tak
       .arg(taken)
       .arg(value);
 }
-inline QString BackBeforeTold(int number) {
+inline QString BackBeforeNotice(int number) {
   return QStringLiteral("%1手目の前に戻りました").arg(number);
 }
-inline QString CannotGoBackTold(int number) {
+inline QString CannotGoBackNotice(int number) {
   return QStringLiteral("%1手目の前には戻れません").arg(number);
 }
-inline const QString kNoMistakesTold = QStringLiteral("悪手なし");
-inline QString MistakesTold(const QStringList& numbers) {
+inline const QString kNoMistakesNotice = QStringLiteral("悪手なし");
+inline QString MistakesNotice(const QStringList& numbers) {
   QStringList moves;
   for (const QString& number : numbers) moves << number + QStringLiteral("手目");
   return QStringLiteral("悪手 %1: %2").arg(numbers.size()).arg(moves.join(QStringLiteral("、")));

@@ -13,14 +13,14 @@ namespace {
 
 // An accessibility event as a screen reader receives it: its kind, whether it concerns the board,
 // and the text it carries (the value told, or the description at the time of the event).
-struct Told {
+struct HeardEvent {
   QAccessible::Event Kind;
   bool Board;
   QString Text;
-  bool operator==(const Told&) const = default;
+  bool operator==(const HeardEvent&) const = default;
 };
 
-QList<Told>* heardEvents = nullptr;
+QList<HeardEvent>* heardEvents = nullptr;
 
 void Record(QAccessibleEvent* event) {
   QAccessibleInterface* source = event->accessibleInterface();
@@ -42,12 +42,12 @@ class Listener {
     SetBoardEventListener(previous_);
     heardEvents = nullptr;
   }
-  QList<Told> events;
+  QList<HeardEvent> events;
   // The board's own events of one kind, in order.
   QStringList Board(QAccessible::Event kind) const {
     QStringList texts;
-    for (const Told& told : events) {
-      if (told.Board && told.Kind == kind) texts << told.Text;
+    for (const HeardEvent& heard : events) {
+      if (heard.Board && heard.Kind == kind) texts << heard.Text;
     }
     return texts;
   }
@@ -106,7 +106,7 @@ class BoardAccessible : public QObject {
     // Qt tells of the window's focus as the key is handled; the board's comes after it.
     QCOMPARE(listener.Board(QAccessible::Focus), QStringList());
     QTRY_COMPARE(listener.Board(QAccessible::Focus), QStringList{QString()});
-    QCOMPARE(listener.events.last(), (Told{QAccessible::Focus, true, QString()}));
+    QCOMPARE(listener.events.last(), (HeardEvent{QAccessible::Focus, true, QString()}));
     // The cursor has stood there since PLAY; the focus event brings it to the reader.
     QCOMPARE(p.Heard(QAccessible::Value), CursorAt(1, 4, 4));
     QCOMPARE(listener.Board(QAccessible::ValueChanged), QStringList());

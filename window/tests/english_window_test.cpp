@@ -109,12 +109,12 @@ class EnglishWindow : public QObject {
     for (const QAction* item : w.form->PopupMenu1->actions()) {
       if (!item->isSeparator()) menu << item->text();
     }
-    QCOMPARE(menu, (QStringList{"Undo (none)", "Redo (none)", "Hint", "Show the value of each take",
-                                "The Grundy values repeat with period 11 from 0 on",
-                                "Computer: best (its usual strength)",
-                                "Computer: errs at times (one move in 3 at random)",
-                                "Computer: random", "Show each heap's Grundy value", "Practice",
-                                "Record of the game"}));
+    QCOMPARE(menu,
+             (QStringList{"Undo (none)", "Redo (none)", "Hint", "Show the value of each take",
+                          "The Grundy values repeat with period 11 from 0 on",
+                          "Computer: best (its usual strength)",
+                          "Computer: errs at times (one move in 3 at random)", "Computer: random",
+                          "Show each heap's Grundy value", "Practice", "Record of the game"}));
   }
 
   void everyBoxIsEnglish_data() {

@@ -91,16 +91,16 @@ class HeapValuesTest : public QObject {
     QTest::addColumn<QString>("told");
     QTest::newRow("Nim: each value is the heap's size")
         << misere::RuleVariant::MisereNim << QStringList{"SET 3 5 6", "PLAY"}
-        << Notice({kHeapValuesShownTold, NimSumTold("3 ⊕ 5 ⊕ 6", 0)});
+        << Notice({kHeapValuesShownNotice, NimSumNotice("3 ⊕ 5 ⊕ 6", 0)});
     // Under {1, 2} a heap's value is its size modulo 3.
     QTest::newRow("{1 2}: sizes modulo 3")
         << misere::RuleVariant::MisereSubtraction << QStringList{"tick 1 2", "SET 4 5 7", "PLAY"}
-        << Notice({kHeapValuesShownTold, NimSumTold("1 ⊕ 2 ⊕ 1", 2)});
+        << Notice({kHeapValuesShownNotice, NimSumNotice("1 ⊕ 2 ⊕ 1", 2)});
     QTest::newRow("no value above 1: the misère rule decides")
         << misere::RuleVariant::MisereSubtraction << QStringList{"tick 1 2", "SET 4 3 1", "PLAY"}
-        << Notice({kHeapValuesShownTold, NimSumTold("1 ⊕ 0 ⊕ 1", 0), kMisereRuleTold});
+        << Notice({kHeapValuesShownNotice, NimSumNotice("1 ⊕ 0 ⊕ 1", 0), kMisereRuleNotice});
     QTest::newRow("no game on: nothing to add up")
-        << misere::RuleVariant::MisereSubtraction << QStringList{"SET"} << kHeapValuesShownTold;
+        << misere::RuleVariant::MisereSubtraction << QStringList{"SET"} << kHeapValuesShownNotice;
   }
   void nimSumIsToldAsTheExclusiveOrOfTheValues() {
     QFETCH(misere::RuleVariant, variant);
@@ -115,7 +115,7 @@ class HeapValuesTest : public QObject {
     w.Press(Qt::Key_G);
     QCOMPARE(reader.Notices(), QStringList{told});
     w.Press(Qt::Key_G);
-    QCOMPARE(reader.Notices().last(), kHeapValuesHiddenTold);
+    QCOMPARE(reader.Notices().last(), kHeapValuesHiddenNotice);
   }
 
   // A heap of 5 under {1, 2} has value 2, wherever the cursor stands on it.
@@ -127,7 +127,7 @@ class HeapValuesTest : public QObject {
     ReaderEvents reader;
     w.Press(Qt::Key_G);
     w.Press(Qt::Key_Left);
-    QCOMPARE(reader.Focused().last(), CursorAt(1, 4, 5) + u' ' + HeapValueTold(2));
+    QCOMPARE(reader.Focused().last(), CursorAt(1, 4, 5) + u' ' + HeapValueNotice(2));
     w.Press(Qt::Key_G);
     w.Press(Qt::Key_Right);
     QCOMPARE(reader.Focused().last(), CursorAt(1, 5, 5));
@@ -148,14 +148,14 @@ class HeapValuesTest : public QObject {
     ReaderEvents reader;
     item->trigger();
     QVERIFY(!item->isChecked());
-    QCOMPARE(reader.Notices(), QStringList{kHeapValuesHiddenTold});
+    QCOMPARE(reader.Notices(), QStringList{kHeapValuesHiddenNotice});
 
     TEdit* edit = w.SizeEdit(0);
     edit->setFocus();
     w.Type(edit, QStringLiteral("g"));
     QCOMPARE(edit->text(), QStringLiteral("g"));
     QVERIFY(!item->isChecked());
-    QCOMPARE(reader.Notices(), QStringList{kHeapValuesHiddenTold});
+    QCOMPARE(reader.Notices(), QStringList{kHeapValuesHiddenNotice});
   }
 };
 

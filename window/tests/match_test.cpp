@@ -131,7 +131,7 @@ TEST_F(MatchTest, PlayStartsFromTheSetUpAndTheComputerOpensAsSecond) {
   EXPECT_TRUE(game.Playing);
   EXPECT_EQ(match.ShownValue(), 3);
   EXPECT_TRUE(played.Moves.empty());
-  EXPECT_TRUE(played.ValueTold);
+  EXPECT_TRUE(played.ValueInNotice);
 
   ASSERT_TRUE(std::holds_alternative<Played>(Take(0, 20)));
   TakeShown();
@@ -140,7 +140,7 @@ TEST_F(MatchTest, PlayStartsFromTheSetUpAndTheComputerOpensAsSecond) {
   EXPECT_EQ(Heaps(), (std::vector<std::int32_t>{22, 6, 9, 5, 17}));
   EXPECT_EQ(played.Moves, (std::vector<MoveMade>{{Mover::Computer, 2, 5}}));
   EXPECT_EQ(played.End, std::nullopt);
-  EXPECT_TRUE(played.ValueTold);
+  EXPECT_TRUE(played.ValueInNotice);
   EXPECT_EQ(match.ShownValue(), 0);
   EXPECT_EQ(game.Turn, 1);
   EXPECT_FALSE(match.CanUndo()) << "the opening is no step of the player's";
@@ -236,7 +236,7 @@ TEST_F(MatchTest, WhoeverTakesTheLastTokenLoses) {
     const Played& played = std::get<Played>(outcome);
     EXPECT_EQ(played.Moves, each.LastMoves) << each.Name;
     EXPECT_EQ(played.End, each.End) << each.Name;
-    EXPECT_FALSE(played.ValueTold) << each.Name;
+    EXPECT_FALSE(played.ValueInNotice) << each.Name;
     EXPECT_FALSE(match.GameOn(each.Variant)) << each.Name;
     // What is left can be taken no more, and tells nothing.
     EXPECT_EQ(match.Take({0, 0}, each.Variant, each.Mode), TakeOutcome(TakeIgnored{})) << each.Name;
@@ -266,7 +266,7 @@ TEST_F(MatchTest, TheComputerRepliesAndTheBoardIsShownAfterEachMove) {
   ASSERT_EQ(played.Moves.size(), 2u);
   EXPECT_EQ(played.Moves[0], (MoveMade{Mover::You, 0, 2}));
   EXPECT_EQ(played.Moves[1].Who, Mover::Computer);
-  EXPECT_TRUE(played.ValueTold);
+  EXPECT_TRUE(played.ValueInNotice);
   // The computer leaves a position of value 0 whenever it can: 20 6 14 5 17 has value 1.
   EXPECT_EQ(match.ShownValue(), 0);
   EXPECT_EQ(misere::model::PositionValue(game), 0);

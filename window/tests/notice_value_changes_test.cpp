@@ -68,31 +68,31 @@ class NoticeValueChanges : public QObject {
     QTest::addColumn<QString>("notice");
 
     const QStringList game{"tick 2", "SET 7 4", "PLAY", "board"};
-    QTest::newRow("SET") << QStringList{"tick 2"} << "SET 7 4" << BoardTold("7 4");
+    QTest::newRow("SET") << QStringList{"tick 2"} << "SET 7 4" << BoardNotice("7 4");
     QTest::newRow("PLAY") << QStringList{"tick 2", "SET 7 4"} << "PLAY"
-                          << Notice({GameStartTold("7 4"), ValueTold("1")});
+                          << Notice({GameStartNotice("7 4"), ValueNotice("1")});
     // The cursor lands on a new token, and its place changes the board's value.
     QTest::newRow("a take that moves the cursor")
         << game + QStringList{"to 1 6"} << "Enter"
-        << Notice({MoveTold(kFirst, 1, 2), ValueTold("0")});
+        << Notice({MoveNotice(kFirst, 1, 2), ValueNotice("0")});
     QTest::newRow("a take the set refuses")
-        << game + QStringList{"to 1 7"} << "Enter" << RefusalTold(1, 1, "2");
+        << game + QStringList{"to 1 7"} << "Enter" << RefusalNotice(1, 1, "2");
     QTest::newRow("a take and the computer's reply")
         << QStringList{"tick 2", "SET 7 4", "先手", "PLAY", "board", "to 1 6"} << "Enter"
-        << Notice({MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2), ValueTold("1")});
+        << Notice({MoveNotice(kYou, 1, 2), MoveNotice(kComputer, 1, 2), ValueNotice("1")});
     // The game's end takes the cursor away: the board's value becomes empty.
     QTest::newRow("a take that ends the game")
         << QStringList{"tick 2", "SET 3", "PLAY", "board", "to 1 2"} << "Enter"
-        << MoveTold(kFirst, 1, 2);
+        << MoveNotice(kFirst, 1, 2);
     QTest::newRow("undo") << game + QStringList{"to 1 6", "Enter"} << "undo"
-                          << Notice({kUndoneTold, MoveTold(kFirst, 1, 2), BoardTold("7 4"),
-                                     ValueTold("1")});
+                          << Notice({kUndoneNotice, MoveNotice(kFirst, 1, 2), BoardNotice("7 4"),
+                                     ValueNotice("1")});
     QTest::newRow("redo") << game + QStringList{"to 1 6", "Enter", "undo"} << "redo"
-                          << Notice({kRedoneTold, MoveTold(kFirst, 1, 2), BoardTold("5 4"),
-                                     ValueTold("0")});
-    QTest::newRow("the hint") << game << "H" << HintTold(kFirst, 1, 2, false);
+                          << Notice({kRedoneNotice, MoveNotice(kFirst, 1, 2), BoardNotice("5 4"),
+                                     ValueNotice("0")});
+    QTest::newRow("the hint") << game << "H" << HintNotice(kFirst, 1, 2, false);
     // The values of the takes are said after the cursor's place: its value changes too.
-    QTest::newRow("the values shown") << game << "V" << kValuesShownTold;
+    QTest::newRow("the values shown") << game << "V" << kValuesShownNotice;
   }
   void eachNoticeIsOneValueChangeSaidLast() {
     QFETCH(QStringList, before);

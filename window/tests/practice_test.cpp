@@ -63,9 +63,9 @@ class PracticeTest : public QObject {
     p.Press(Qt::Key_P);
     const QList<int> heaps = p.HeardHeaps();
     QCOMPARE(reader.Notices().last(),
-             Notice({kPracticeStartsTold, QuestionTold(1, Window::Text(heaps))}));
+             Notice({kPracticeStartsNotice, QuestionNotice(1, Window::Text(heaps))}));
     QVERIFY(nim.PlayerToMoveWins(HeapsOf(heaps)));
-    QCOMPARE(p.form->windowTitle(), PracticeTitle(caption, 1, ScoreTold(0, 0)));
+    QCOMPARE(p.form->windowTitle(), PracticeTitle(caption, 1, ScoreNotice(0, 0)));
 
     const auto wrong = FindAnswer(nim, heaps, false);
     QVERIFY(wrong);
@@ -73,17 +73,17 @@ class PracticeTest : public QObject {
     QCOMPARE(p.HeardHeaps(), heaps);
     const QStringList refuted = LastSentences(reader);
     QCOMPARE(refuted.size(), 4);
-    QCOMPARE(refuted[0], WrongAnswerTold(wrong->Heap, wrong->Taken));
+    QCOMPARE(refuted[0], WrongAnswerNotice(wrong->Heap, wrong->Taken));
     const auto reply = QRegularExpression(kRefutedPattern).match(refuted[1]);
-    QVERIFY2(reply.hasMatch() || refuted[1] == kLastMoveLosesTold, qPrintable(refuted[1]));
+    QVERIFY2(reply.hasMatch() || refuted[1] == kLastMoveLosesNotice, qPrintable(refuted[1]));
     if (reply.hasMatch()) {
       std::vector<int> after = HeapsOf(heaps);
       after[wrong->Heap - 1] -= wrong->Taken;
       after[reply.captured(1).toInt() - 1] -= reply.captured(2).toInt();
       QVERIFY2(!nim.PlayerToMoveWins(after), qPrintable(refuted[1]));
     }
-    QCOMPARE(refuted.mid(2), (QStringList{kTryAgainTold, ScoreTold(1, 0)}));
-    QCOMPARE(p.form->windowTitle(), PracticeTitle(caption, 1, ScoreTold(1, 0)));
+    QCOMPARE(refuted.mid(2), (QStringList{kTryAgainNotice, ScoreNotice(1, 0)}));
+    QCOMPARE(p.form->windowTitle(), PracticeTitle(caption, 1, ScoreNotice(1, 0)));
 
     // The right answer after a wrong one moves on, and scores nothing.
     const auto right = FindAnswer(nim, heaps, true);
@@ -92,13 +92,13 @@ class PracticeTest : public QObject {
     const QList<int> next = p.HeardHeaps();
     QVERIFY(nim.PlayerToMoveWins(HeapsOf(next)));
     QCOMPARE(reader.Notices().last(),
-             Notice({RightAnswerTold(right->Heap, right->Taken), ScoreTold(1, 0),
-                     QuestionTold(1, Window::Text(next))}));
+             Notice({RightAnswerNotice(right->Heap, right->Taken), ScoreNotice(1, 0),
+                     QuestionNotice(1, Window::Text(next))}));
     const auto first = FindAnswer(nim, next, true);
     QVERIFY(first);
     QCOMPARE(p.Take(first->Heap, first->Token), kNone);
     QCOMPARE(LastSentences(reader).mid(0, 2),
-             (QStringList{RightAnswerTold(first->Heap, first->Taken), ScoreTold(2, 1)}));
+             (QStringList{RightAnswerNotice(first->Heap, first->Taken), ScoreNotice(2, 1)}));
 
     // PLAY leaves practice for the game of the set-up before it, against the computer again.
     QVERIFY(p.Play());
@@ -106,7 +106,7 @@ class PracticeTest : public QObject {
     QCOMPARE(p.HeardHeaps(), (QList<int>{3, 4, 9}));
     QVERIFY(p.TabToBoard());
     QCOMPARE(p.Take(3, 9), kNone);
-    QVERIFY(reader.Notices().last().startsWith(Notice({MoveTold(kYou, 3, 1), kComputer})));
+    QVERIFY(reader.Notices().last().startsWith(Notice({MoveNotice(kYou, 3, 1), kComputer})));
   }
 
   // Taking the heap of one from 1 2 4 (nim-sum 7) leaves 2 4, nim-sum 6: a mistake, asked first.
@@ -121,7 +121,8 @@ class PracticeTest : public QObject {
     QCOMPARE(p.Take(1, 1), kNone);
     ReaderEvents reader;
     p.Press(Qt::Key_P);
-    QCOMPARE(reader.Notices().last(), Notice({kPracticeStartsTold, MistakeQuestionTold("1 2 4")}));
+    QCOMPARE(reader.Notices().last(),
+             Notice({kPracticeStartsNotice, MistakeQuestionNotice("1 2 4")}));
   }
 
   // The menu ends practice and tells the score; the set-up in play before comes back as SET left
@@ -143,7 +144,7 @@ class PracticeTest : public QObject {
 
     ReaderEvents reader;
     item->trigger();
-    QCOMPARE(reader.Notices().last(), Notice({kPracticeEndsTold, ScoreTold(0, 0)}));
+    QCOMPARE(reader.Notices().last(), Notice({kPracticeEndsNotice, ScoreNotice(0, 0)}));
     QVERIFY(!item->isChecked());
     QCOMPARE(p.form->windowTitle(), caption);
     QCOMPARE(p.form->Game.Playing, false);

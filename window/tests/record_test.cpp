@@ -96,10 +96,10 @@ struct RecordedWindow : Window {
 // rows the record shows of it: mistakes at moves 1 and 4.
 const QList<int> kTakes = {1, 1, 2, 2, 2, 1};
 QStringList Rows() {
-  return {RecordRowText(1, kFirst, 1, 1, MistakeMove(1, 2)) + u'。' + RefutationTold(1, 1),
+  return {RecordRowText(1, kFirst, 1, 1, MistakeMove(1, 2)) + u'。' + RefutationNotice(1, 1),
           RecordRowText(2, kSecond, 1, 1, kWinningMove),
-          RecordRowText(3, kFirst, 1, 2, kLosingMove) + u'。' + RefutationTold(1, 1),
-          RecordRowText(4, kSecond, 1, 2, MistakeMove(1, 1)) + u'。' + RefutationTold(1, 2),
+          RecordRowText(3, kFirst, 1, 2, kLosingMove) + u'。' + RefutationNotice(1, 1),
+          RecordRowText(4, kSecond, 1, 2, MistakeMove(1, 1)) + u'。' + RefutationNotice(1, 2),
           RecordRowText(5, kFirst, 1, 2, kWinningMove),
           // The last token: no reply is left to refute it.
           RecordRowText(6, kSecond, 1, 1, kLosingMove)};
@@ -122,10 +122,10 @@ class RecordOfTheGame : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(w.Record()->windowTitle(), kRecordTitle);
     QCOMPARE(QApplication::focusWidget(), w.List());
-    QCOMPARE(reader.Notices().last(), RecordOpenedTold(0));
+    QCOMPARE(reader.Notices().last(), RecordOpenedNotice(0));
     QVERIFY(w.ChooseItem(kRecordTitle));
     QVERIFY(!w.RecordShown());
-    QCOMPARE(reader.Notices().last(), kRecordClosedTold);
+    QCOMPARE(reader.Notices().last(), kRecordClosedNotice);
 
     QVERIFY(w.FocusBoard());
     w.Press(Qt::Key_R);
@@ -137,7 +137,7 @@ class RecordOfTheGame : public QObject {
     QVERIFY(!w.RecordShown());
     QCoreApplication::processEvents();
     QVERIFY(w.form->hasFocus());
-    QCOMPARE(reader.Notices().last(), kRecordClosedTold);
+    QCOMPARE(reader.Notices().last(), kRecordClosedNotice);
 
     // A letter typed into an edit is the edit's.
     w.form->Edit1->setFocus();
@@ -170,7 +170,7 @@ class RecordOfTheGame : public QObject {
       QCOMPARE(w.List()->item(row)->text().contains(QStringLiteral("✗ 悪手")), mistake);
       QCOMPARE(w.List()->item(row)->foreground().color() == QColor(192, 0, 0), mistake);
     }
-    QCOMPARE(reader.Notices().last(), MistakesTold({"1", "4"}));
+    QCOMPARE(reader.Notices().last(), MistakesNotice({"1", "4"}));
   }
 
   void reviewIsToldOnlyOnceTheRecordWasAsked() {
@@ -181,12 +181,12 @@ class RecordOfTheGame : public QObject {
     ReaderEvents reader;
     w.Take(2);
     w.Take(1);
-    QCOMPARE(reader.Notices().last(), Notice({MoveTold(kSecond, 1, 1)}));
+    QCOMPARE(reader.Notices().last(), Notice({MoveNotice(kSecond, 1, 1)}));
     QCOMPARE(w.Run({"PLAY"}), kNone);
     QVERIFY(w.OpenRecord());
     w.Take(2);
     w.Take(1);
-    QCOMPARE(reader.Notices().last(), kNoMistakesTold);
+    QCOMPARE(reader.Notices().last(), kNoMistakesNotice);
   }
 
   void rowsFollowUndoRedoAndANewGame() {
@@ -225,7 +225,7 @@ class RecordOfTheGame : public QObject {
     QCOMPARE(w.form->Game.Turn, 1);
     QVERIFY(w.form->hasFocus());
     QCOMPARE(reader.Notices().last(),
-             Notice({BackBeforeTold(4), BoardTold("5"), ValueTold(w.Label())}));
+             Notice({BackBeforeNotice(4), BoardNotice("5"), ValueNotice(w.Label())}));
     QCOMPARE(w.Rows(), record::Rows().mid(0, 3));
     // Redo still goes forward, and back again by the row of move 1, by a double-click.
     w.Press(Qt::Key_Y, Qt::ControlModifier);
@@ -244,7 +244,7 @@ class RecordOfTheGame : public QObject {
     w.Press(Qt::Key_End);
     w.Press(Qt::Key_Return);
     QCOMPARE(w.boxes.TakeTexts(), QStringList{kFirstPlayerWins});
-    QCOMPARE(reader.Notices().last(), kNoMistakesTold);
+    QCOMPARE(reader.Notices().last(), kNoMistakesNotice);
   }
 
   void theComputersOpeningCannotBeGoneBackTo() {
@@ -257,7 +257,7 @@ class RecordOfTheGame : public QObject {
     w.List()->setCurrentRow(0);
     QTest::keyClick(w.List(), Qt::Key_Return);
     QCOMPARE(w.Heaps(), QList<int>{7});
-    QCOMPARE(reader.Notices().last(), CannotGoBackTold(1));
+    QCOMPARE(reader.Notices().last(), CannotGoBackNotice(1));
   }
 
   // Once the record has been asked for, the cursor's value of a losing take says the reply that
@@ -271,7 +271,7 @@ class RecordOfTheGame : public QObject {
     w.Press(Qt::Key_V);
     w.Press(Qt::Key_Left);
     QCOMPARE(reader.Focused(),
-             (QStringList{CursorWithValue(1, 9, 9, false) + u'。' + RefutationTold(1, 1),
+             (QStringList{CursorWithValue(1, 9, 9, false) + u'。' + RefutationNotice(1, 1),
                           CursorWithValue(1, 8, 9, true)}));
   }
 

@@ -23,41 +23,41 @@ class ScreenReaderNotices : public QObject {
     QTest::addColumn<QStringList>("boxes");
 
     QTest::newRow("SET tells the board")
-        << QStringList{} << "SET" << BoardTold("22 6 14 5 17") << kNone;
+        << QStringList{} << "SET" << BoardNotice("22 6 14 5 17") << kNone;
     QTest::newRow("PLAY tells the board and its value")
-        << QStringList{"SET"} << "PLAY" << Notice({GameStartTold("22 6 14 5 17"), ValueTold("3")})
-        << kNone;
+        << QStringList{"SET"} << "PLAY"
+        << Notice({GameStartNotice("22 6 14 5 17"), ValueNotice("3")}) << kNone;
     // The computer's opening from the default set-up takes 5 from the third heap (14 to 9).
     QTest::newRow("PLAY tells the computer's opening")
         << QStringList{"SET", "後手"} << "PLAY"
-        << Notice({GameStartTold("22 6 14 5 17"), MoveTold(kComputer, 3, 5), ValueTold("0")})
+        << Notice({GameStartNotice("22 6 14 5 17"), MoveNotice(kComputer, 3, 5), ValueNotice("0")})
         << kNone;
     QTest::newRow("the first player's move")
         << QStringList{"SET", "PLAY"} << "click 0 20"
-        << Notice({MoveTold(kFirst, 1, 2), ValueTold("1")}) << kNone;
+        << Notice({MoveNotice(kFirst, 1, 2), ValueNotice("1")}) << kNone;
     QTest::newRow("the second player's move")
         << QStringList{"SET", "PLAY", "click 0 20"} << "click 1 1"
-        << Notice({MoveTold(kSecond, 2, 5), ValueTold("0")}) << kNone;
+        << Notice({MoveNotice(kSecond, 2, 5), ValueNotice("0")}) << kNone;
     QTest::newRow("a take the set refuses, and why")
-        << QStringList{"SET", "PLAY"} << "click 0 19" << RefusalTold(1, 3, "2 5 6") << kNone;
+        << QStringList{"SET", "PLAY"} << "click 0 19" << RefusalNotice(1, 3, "2 5 6") << kNone;
     QTest::newRow("a refusal names every member of the set")
-        << QStringList{"tick 1 3 15", "SET 4", "PLAY"} << "click 0 2" << RefusalTold(1, 2, "1 3 15")
-        << kNone;
+        << QStringList{"tick 1 3 15", "SET 4", "PLAY"} << "click 0 2"
+        << RefusalNotice(1, 2, "1 3 15") << kNone;
     QTest::newRow("PLAY with no move for the computer's opening tells the board")
-        << QStringList{"tick 2", "SET 1", "後手"} << "PLAY" << GameStartTold("1") << kNone;
+        << QStringList{"tick 2", "SET 1", "後手"} << "PLAY" << GameStartNotice("1") << kNone;
     // The set the game is played with counts, not the boxes ticked since.
     QTest::newRow("a refusal names the set in play")
-        << QStringList{"SET", "PLAY", "tick 1 2 5 6"} << "click 0 19" << RefusalTold(1, 3, "2 5 6")
-        << kNone;
+        << QStringList{"SET", "PLAY", "tick 1 2 5 6"} << "click 0 19"
+        << RefusalNotice(1, 3, "2 5 6") << kNone;
     // Under the set {2} every move takes two tokens, so the computer's reply is forced.
     QTest::newRow("a move against the computer and its reply")
         << QStringList{"tick 2", "SET 7", "先手", "PLAY"} << "click 0 5"
-        << Notice({MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2), ValueTold("1")}) << kNone;
+        << Notice({MoveNotice(kYou, 1, 2), MoveNotice(kComputer, 1, 2), ValueNotice("1")}) << kNone;
     QTest::newRow("the computer's reply ends the game: no value")
         << QStringList{"tick 2", "SET 5", "先手", "PLAY"} << "click 0 3"
-        << Notice({MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2)}) << QStringList{kYouWin};
+        << Notice({MoveNotice(kYou, 1, 2), MoveNotice(kComputer, 1, 2)}) << QStringList{kYouWin};
     QTest::newRow("the player's move ends the game: no value")
-        << QStringList{"tick 2", "SET 3", "PLAY"} << "click 0 1" << MoveTold(kFirst, 1, 2)
+        << QStringList{"tick 2", "SET 3", "PLAY"} << "click 0 1" << MoveNotice(kFirst, 1, 2)
         << QStringList{kSecondPlayerWins};
   }
   void eachActionTellsOneNotice() {

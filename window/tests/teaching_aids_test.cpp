@@ -132,10 +132,10 @@ class TeachingAids : public QObject {
     w.Undo();
     QCOMPARE(w.Heaps(), QList<int>{9});
     QCOMPARE(w.Label(), startValue);
-    const QStringList moves{MoveTold(kYou, 1, 2), MoveTold(kComputer, 1, 2)};
+    const QStringList moves{MoveNotice(kYou, 1, 2), MoveNotice(kComputer, 1, 2)};
     QCOMPARE(reader.Notices(),
-             QStringList{Notice(QStringList{kUndoneTold} + moves +
-                                QStringList{BoardTold("9"), ValueTold(startValue)})});
+             QStringList{Notice(QStringList{kUndoneNotice} + moves +
+                                QStringList{BoardNotice("9"), ValueNotice(startValue)})});
     w.Undo();
     QCOMPARE(w.Heaps(), QList<int>{9});
     QCOMPARE(reader.Notices().last(), kNothingToUndo);
@@ -143,8 +143,9 @@ class TeachingAids : public QObject {
     w.Redo();
     QCOMPARE(w.Heaps(), QList<int>{5});
     QCOMPARE(w.Label(), afterValue);
-    QCOMPARE(reader.Notices().last(), Notice(QStringList{kRedoneTold} + moves +
-                                             QStringList{BoardTold("5"), ValueTold(afterValue)}));
+    QCOMPARE(reader.Notices().last(),
+             Notice(QStringList{kRedoneNotice} + moves +
+                    QStringList{BoardNotice("5"), ValueNotice(afterValue)}));
     // Ctrl+Shift+Z redoes as well.
     w.Undo();
     w.Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -169,7 +170,8 @@ class TeachingAids : public QObject {
     // The second player moves again, and is named so.
     ReaderEvents reader;
     QCOMPARE(w.Run({"click 1 4"}), kNone);
-    QCOMPARE(reader.Notices().first().section(QStringLiteral("。"), 0, 0), MoveTold(kSecond, 2, 2));
+    QCOMPARE(reader.Notices().first().section(QStringLiteral("。"), 0, 0),
+             MoveNotice(kSecond, 2, 2));
   }
 
   // The game ends with the box; undo opens it again one move before its end.
@@ -227,7 +229,7 @@ class TeachingAids : public QObject {
 
     ReaderEvents reader;
     w.Press(Qt::Key_H);
-    QCOMPARE(reader.Notices(), QStringList{HintTold(kFirst, 3, 5, true)});
+    QCOMPARE(reader.Notices(), QStringList{HintNotice(kFirst, 3, 5, true)});
     QCOMPARE(w.BoardPixel(overToken.x(), overToken.y()), kBlue);
     QCOMPARE(w.BoardPixel(centre.x(), centre.y()), kWhite);
     QCOMPARE(w.form->Game.Heaps, (std::array<int, 7>{22, 6, 14, 5, 17}));
@@ -245,7 +247,7 @@ class TeachingAids : public QObject {
     ReaderEvents reader;
     QVERIFY(w.FocusBoard());
     w.Press(Qt::Key_H);
-    QCOMPARE(reader.Notices().last(), HintTold(kSecond, 1, 2, false));
+    QCOMPARE(reader.Notices().last(), HintNotice(kSecond, 1, 2, false));
   }
 
   void hintWithNoGameOn() {
@@ -269,7 +271,7 @@ class TeachingAids : public QObject {
     const misere::GameState game = w.form->Game;
     ReaderEvents reader;
     w.Press(Qt::Key_V);
-    QCOMPARE(reader.Notices(), QStringList{kValuesShownTold});
+    QCOMPARE(reader.Notices(), QStringList{kValuesShownNotice});
 
     misere::testing::MisereSearch search({2, 5, 6});
     const std::vector<int> heaps(game.Heaps.begin(), game.Heaps.begin() + game.HeapCount);
@@ -291,7 +293,7 @@ class TeachingAids : public QObject {
     QCOMPARE(seen.size(), 3u);  // the position has takes of every kind
 
     w.Press(Qt::Key_V);
-    QCOMPARE(reader.Notices().last(), kValuesHiddenTold);
+    QCOMPARE(reader.Notices().last(), kValuesHiddenNotice);
     const QPoint winning = w.TokenCentre({2, 9});
     QCOMPARE(w.BoardPixel(winning.x(), winning.y()), kWhite);
   }
@@ -349,12 +351,12 @@ class TeachingAids : public QObject {
   void periodOfTheSetInPlay_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("told");
-    QTest::newRow("the default set, before any SET") << QStringList{} << PeriodTold(11, 0);
+    QTest::newRow("the default set, before any SET") << QStringList{} << PeriodNotice(11, 0);
     QTest::newRow("a set whose period starts late")
-        << QStringList{"tick 2 3 5 6 9 10 12 15", "SET"} << PeriodTold(122, 363);
+        << QStringList{"tick 2 3 5 6 9 10 12 15", "SET"} << PeriodNotice(122, 363);
     // The set in play counts, not the boxes ticked since.
     QTest::newRow("boxes ticked after SET")
-        << QStringList{"tick 2 4 7", "SET", "tick 3 4"} << PeriodTold(3, 8);
+        << QStringList{"tick 2 4 7", "SET", "tick 3 4"} << PeriodNotice(3, 8);
   }
   void periodOfTheSetInPlay() {
     QFETCH(QStringList, steps);
@@ -372,8 +374,8 @@ class TeachingAids : public QObject {
     QVERIFY(w.active);
     QVERIFY(w.Choose(misere::RuleVariant::MisereNim));
     ReaderEvents reader;
-    QVERIFY(w.ChooseItem(kNimPeriodTold));
-    QCOMPARE(reader.Notices(), QStringList{kNimPeriodTold});
+    QVERIFY(w.ChooseItem(kNimPeriodNotice));
+    QCOMPARE(reader.Notices(), QStringList{kNimPeriodNotice});
   }
 
   // Heap 7 under {2, 5, 6}: the computer's opening is always 7 -> 2; at random it takes 2, 5 or 6.
@@ -514,18 +516,18 @@ class TeachingAids : public QObject {
     QVERIFY(w.Reactivate());
 
     ReaderEvents reader;
-    const QStringList moves{MoveTold(kYou, 1, 1), MoveTold(kComputer, 1, 1)};
+    const QStringList moves{MoveNotice(kYou, 1, 1), MoveNotice(kComputer, 1, 1)};
     w.Undo();
     QCOMPARE(w.Heaps(), QList<int>{2});
     QCOMPARE(w.Label(), beforeLast);
     QCOMPARE(w.form->accessibleDescription(), QStringLiteral("2"));
     QCOMPARE(reader.Notices(),
-             QStringList{Notice(QStringList{kUndoneTold} + moves +
-                                QStringList{BoardTold("2"), ValueTold(beforeLast)})});
+             QStringList{Notice(QStringList{kUndoneNotice} + moves +
+                                QStringList{BoardNotice("2"), ValueNotice(beforeLast)})});
     w.Redo();
     QCOMPARE(w.Heaps(), QList<int>{0});
     QCOMPARE(w.Label(), atEnd);
-    QVERIFY2(reader.Notices().last().startsWith(Notice(QStringList{kRedoneTold} + moves)),
+    QVERIFY2(reader.Notices().last().startsWith(Notice(QStringList{kRedoneNotice} + moves)),
              qPrintable(reader.Notices().last()));
   }
 
@@ -558,8 +560,8 @@ class TeachingAids : public QObject {
   void heldLetterActsOnce_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("told");
-    QTest::newRow("H") << int(Qt::Key_H) << QStringList{HintTold(kFirst, 3, 5, true)};
-    QTest::newRow("V") << int(Qt::Key_V) << QStringList{kValuesShownTold};
+    QTest::newRow("H") << int(Qt::Key_H) << QStringList{HintNotice(kFirst, 3, 5, true)};
+    QTest::newRow("V") << int(Qt::Key_V) << QStringList{kValuesShownNotice};
   }
   void heldLetterActsOnce() {
     QFETCH(int, key);

@@ -37,9 +37,9 @@ class TerminalAnswers : public QObject {
     // Help is asked for: what else was written is not read as a position.
     QTest::newRow("--help beside a wrong position")
         << QStringList{"--heaps", "300", "--help", "--colour"} << kUsage;
-    QTest::newRow("--version") << QStringList{"--version"} << VersionTold(MISERE_VERSION);
+    QTest::newRow("--version") << QStringList{"--version"} << VersionText(MISERE_VERSION);
     QTest::newRow("the first asked is answered")
-        << QStringList{"--version", "--help"} << VersionTold(MISERE_VERSION);
+        << QStringList{"--version", "--help"} << VersionText(MISERE_VERSION);
   }
   void helpAndVersionNeedNoDisplay() {
     QFETCH(QStringList, arguments);

@@ -1,4 +1,4 @@
-#include "board_notice.h"
+#include "notification.h"
 
 #include <QAccessibleEvent>
 #include <QWidget>
@@ -11,7 +11,7 @@ namespace {
 // as its name and as its value.
 class NoticeAccessible : public QAccessibleInterface {
  public:
-  explicit NoticeAccessible(const BoardNotice& notice) : notice_(notice) {}
+  explicit NoticeAccessible(const Notification& notice) : notice_(notice) {}
 
   bool isValid() const override { return notice_.Window() != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -44,25 +44,25 @@ class NoticeAccessible : public QAccessibleInterface {
   }
 
  private:
-  const BoardNotice& notice_;
+  const Notification& notice_;
 };
 
 }  // namespace
 
-BoardNotice::BoardNotice(QWidget& window, QRect area)
+Notification::Notification(QWidget& window, QRect area)
     : window_(&window),
       area_(area),
       id_(QAccessible::registerAccessibleInterface(new NoticeAccessible(*this))) {}
 
-BoardNotice::~BoardNotice() {
+Notification::~Notification() {
   QAccessible::deleteAccessibleInterface(id_);
 }
 
-QAccessibleInterface* BoardNotice::Interface() const {
+QAccessibleInterface* Notification::Interface() const {
   return QAccessible::accessibleInterface(id_);
 }
 
-void BoardNotice::Show(const QString& text) {
+void Notification::Show(const QString& text) {
   text_ = text;
   QAccessibleInterface* shown = Interface();
   if (!shown) return;

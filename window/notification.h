@@ -9,13 +9,13 @@
 // What the board last told screen readers, in the window's words (a move, a refusal, a new
 // board), and the notification object that shows it to them: a child of the window, beside the
 // board, where a reader does not count it among the board's tokens.
-class BoardNotice {
+class Notification {
  public:
   // area: the board's, in the window's coordinates.
-  BoardNotice(QWidget& window, QRect area);
-  ~BoardNotice();
-  BoardNotice(const BoardNotice&) = delete;
-  BoardNotice& operator=(const BoardNotice&) = delete;
+  Notification(QWidget& window, QRect area);
+  ~Notification();
+  Notification(const Notification&) = delete;
+  Notification& operator=(const Notification&) = delete;
 
   // Keeps the text and tells it, which a reader then says.
   void Show(const QString& text);
