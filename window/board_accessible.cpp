@@ -1,4 +1,9 @@
-#include "board_accessible.h"
+// What screen readers meet of the window and the board. The window is a window and its two panels
+// are groups. The board is an object of its own inside the window, named "盤面", described by the
+// heaps in play, and valued by where the keyboard's cursor stands ("山2 5/14"). Its child is the
+// token under the cursor, named like the value, which holds the focus while the board has it.
+// Beside the board, the notice tells what the board last told (notification.h). While the window
+// itself has the focus, that is the board's focus.
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <utility>
 
-#include "board_accessible.h"
 #include "window_size.h"
 
 BoardReader::BoardReader(QWidget& window, const misere::GameState& game, const BoardCursor& cursor,

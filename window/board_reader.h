@@ -12,12 +12,23 @@
 #include "game_state.h"
 #include "notification.h"
 
+class QAccessibleInterface;
 class QWidget;
+class BoardReader;
+
+// The board's accessibility, which board_accessible.cpp gives the reader: declared here, so that
+// the accessible objects build on the reader and the reader on nothing of theirs.
+//
+// Lets Qt find the board's object and the window that holds it; window holds the board already.
+void InstallBoardAccessibility(QWidget& window);
+// The token under the cursor. It is no widget: the reader registers it with Qt and deletes it
+// again.
+QAccessibleInterface* NewCursorInterface(const BoardReader& board, const QString& name);
 
 // What screen readers meet of the board: the heaps in play, where the cursor stands while a game
 // is on, the token under the cursor as an object of its own, and the notice. It reports each
 // change as an accessibility event; the window's accessibility factory finds it among the
-// window's children and describes it (board_accessible.h).
+// window's children and describes it (board_accessible.cpp).
 class BoardReader : public QObject {
   Q_OBJECT
  public:

@@ -56,10 +56,3 @@ QString TForm1::HeapValueNotice(Token at) const {
   if (!heapValuesShown_) return QString();
   return Tr(kHeapValue).arg(misere::ValuesOfHeaps(Game, Variant()).Values[at.Heap]);
 }
-
-// What the cursor's token says beyond where it stands: its take's value, then its heap's.
-QString TForm1::CursorNote(Token at) const {
-  QStringList notes{TakeValueNotice(at), HeapValueNotice(at)};
-  notes.removeAll(QString());
-  return notes.join(u' ');
-}

@@ -143,11 +143,12 @@ class TForm1 : public TForm {
   void ShowHistoryItems();
   BoardMarks Marks();
   QString TakeValueNotice(Token at) const;
+  // What the cursor's token says beyond where it stands: its take's value, then its heap's.
+  QString CursorAddendum(Token at) const;
   QString PeriodNotice() const;
 
   // The aids that explain a position: each heap's value, and practice rounds.
   void PlaceLearningItems();
-  QString CursorNote(Token at) const;
   QString HeapValueNotice(Token at) const;
   QString NimSumNotice() const;
   void PlacePracticeItem();

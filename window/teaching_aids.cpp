@@ -87,7 +87,7 @@ void TForm1::PlacePopupMenu() {
   // Letters are the board's alone: every other control takes them as its own.
   keyboard_->AddKey(Qt::Key_H, [this] { HintClick(); });
   keyboard_->AddKey(Qt::Key_V, [this] { ValuesClick(); });
-  reader_->SetCursorAddendum([this](Token at) { return CursorNote(at); });
+  reader_->SetCursorAddendum([this](Token at) { return CursorAddendum(at); });
 }
 
 void TForm1::UndoClick() {
@@ -143,6 +143,13 @@ void TForm1::ShowHistoryItems() {
   const QString none = Tr(QT_TRANSLATE_NOOP("misere", "%1 (なし)"));
   undoItem_->setText(match_.CanUndo() ? Tr(kUndo) : none.arg(Tr(kUndo)));
   redoItem_->setText(match_.CanRedo() ? Tr(kRedo) : none.arg(Tr(kRedo)));
+}
+
+// What the cursor's token says beyond where it stands: its take's value, then its heap's.
+QString TForm1::CursorAddendum(Token at) const {
+  QStringList notes{TakeValueNotice(at), HeapValueNotice(at)};
+  notes.removeAll(QString());
+  return notes.join(u' ');
 }
 
 QString TForm1::TakeValueNotice(Token at) const {
