@@ -56,7 +56,7 @@ void TCanvas::TextOutWithin(int X, int Y, int Right, const QString& Text) {
 // The run and band of text in Font, narrowed to width when it is wider (0: any width). The last
 // text measured is kept: the same line is drawn at every paint.
 void TCanvas::Measure(const QString& text, int width) {
-  const auto kept = std::ranges::find_if(measured_, [&](const TextMetrics& each) {
+  const auto kept = std::find_if(measured_.begin(), measured_.end(), [&](const TextMetrics& each) {
     return text == each.Text && Font == each.Font && width == each.Width;
   });
   if (kept != measured_.end()) {
@@ -248,7 +248,7 @@ void TCanvas::PaintEllipses(const Shape& shape) {
 // pixels), and on the ratio: so is the last text's band kept.
 void TCanvas::PaintText(const Shape& shape) {
   const QRect device = DeviceBox(shape.Box);
-  auto kept = std::ranges::find_if(textPixels_, [&](const TextPixels& each) {
+  auto kept = std::find_if(textPixels_.begin(), textPixels_.end(), [&](const TextPixels& each) {
     return each.Drawn == shape && each.Ratio == ratio_;
   });
   if (kept == textPixels_.end()) {

@@ -30,7 +30,8 @@ QString ErrorBoxText(const QString& message) {
 
 namespace {
 
-void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                  const std::function<void()>& closed = {}) {
   auto box = std::make_unique<QMessageBox>(icon, ApplicationTitle(), text, QMessageBox::Ok,
                                            owner ? owner->window() : nullptr);
   // A message may quote what the user typed; Qt would otherwise take text that looks like markup
@@ -49,9 +50,11 @@ void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
   // The page's reader tells it, as a desktop reader reads the box that opens.
   ShowInPage(text);
   box->setWindowModality(Qt::ApplicationModal);
+  if (closed) QObject::connect(box.get(), &QMessageBox::finished, box.get(), closed);
   box.release()->show();
 #else
   box->exec();
+  if (closed) closed();
 #endif
 }
 
@@ -59,6 +62,10 @@ void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
 
 void ShowMessage(QWidget& owner, const QString& text) {
   ShowModalBox(&owner, QMessageBox::NoIcon, text);
+}
+
+void ShowMessage(QWidget& owner, const QString& text, const std::function<void()>& closed) {
+  ShowModalBox(&owner, QMessageBox::NoIcon, text, closed);
 }
 
 void ShowWarning(QWidget& owner, const QString& text) {

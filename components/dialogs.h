@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The caption of every box: the program file's name without its directory, cut at the first full
 // stop, every character after the first in lower case.
@@ -14,8 +15,11 @@ class QWidget;
 
 // Modal box with the text and an OK button, over owner's window; returns once it is closed.
 void ShowMessage(QWidget& owner, const QString& text);
+// The same, then closed calls once OK has closed the box: at once after it on the desktop, where
+// the box is waited for; in a browser, where the handler ends with the box open, when it closes.
+void ShowMessage(QWidget& owner, const QString& text, const std::function<void()>& closed);
 
-// The same with a warning icon.
+// The first ShowMessage with a warning icon.
 void ShowWarning(QWidget& owner, const QString& text);
 
 // Modal error box for an exception's message, with a full stop appended unless the message is

@@ -62,6 +62,5 @@ void TForm1::ShowNotice(QStringList told, const Played& played) {
   if (played.ValueInNotice) told << PositionValueNotice();
   ShowNotice(told);
   if (!played.End) return;
-  ShowMessage(*this, GameEndWords(*played.End));
-  TellReview();
+  ShowMessage(*this, GameEndWords(*played.End), [this] { TellReview(); });
 }

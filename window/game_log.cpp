@@ -42,7 +42,7 @@ std::vector<misere::PracticePosition> GameLog::Mistakes(const misere::GameState&
       game.Mistakes = misere::PracticeFromMistakes(game.Start, variant, game.Moves, game.Movers);
     }
     for (const auto& position : *game.Mistakes) {
-      if (std::ranges::find(found, position) == found.end()) found.push_back(position);
+      if (std::find(found.begin(), found.end(), position) == found.end()) found.push_back(position);
     }
   }
   return found;

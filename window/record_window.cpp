@@ -16,7 +16,12 @@ const QColor kMistakeColour(192, 0, 0);
 
 }  // namespace
 
-RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new QListWidget(this)) {
+RecordList::RecordList(QWidget* parent) : QListView(parent), rows_(new QStandardItemModel(this)) {
+  setModel(rows_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new RecordList(this)) {
   setWindowFlag(Qt::Window);
   setWindowTitle(Tr(QT_TRANSLATE_NOOP("misere", "棋譜")));
   setFont(game.font());
@@ -28,8 +33,8 @@ RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new QListWidge
   list_->setAccessibleName(windowTitle());
   // Rows of one line each: a row added lays out only itself, however long the game.
   list_->setUniformItemSizes(true);
-  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (OnChosen) OnChosen(list_->row(item));
+  connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
+    if (OnChosen) OnChosen(index.row());
   });
 }
 
@@ -55,13 +60,15 @@ void RecordWindow::Show() {
   std::size_t same = std::min(shown_.size(), record.Count());
   while (same > 0 && shown_[same - 1] != record.At(same - 1).Serial) --same;
   while (static_cast<std::size_t>(list_->count()) > same) {
-    delete list_->takeItem(list_->count() - 1);
+    list_->removeLast();
   }
   shown_.resize(same);
   for (std::size_t index = same; index < record.Count(); ++index) {
     const RecordRow row = RecordRowOf(record, index);
-    auto* item = new QListWidgetItem(row.Text, list_);
+    auto* item = new QStandardItem(row.Text);
+    item->setEditable(false);
     if (row.Mistake) item->setForeground(kMistakeColour);
+    list_->addItem(item);
     shown_.push_back(record.At(index).Serial);
   }
   if (list_->count() > 0) list_->setCurrentRow(list_->count() - 1);

@@ -1,12 +1,32 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "game_record.h"
 #include "record_words.h"
+
+// A list of rows of text on a model of its own: the list widget, which Qt's builds for the browser
+// and for Windows leave out, in the few calls the record makes.
+class RecordList : public QListView {
+ public:
+  explicit RecordList(QWidget* parent);
+
+  int count() const { return rows_->rowCount(); }
+  QStandardItem* item(int row) const { return rows_->item(row); }
+  int row(const QModelIndex& index) const { return index.row(); }
+  int currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+  void setCurrentRow(int row) { setCurrentIndex(rows_->index(row, 0)); }
+  QRect visualItemRect(const QStandardItem* item) const { return visualRect(item->index()); }
+  void addItem(QStandardItem* item) { rows_->appendRow(item); }
+  void removeLast() { rows_->removeRow(rows_->rowCount() - 1); }
+
+ private:
+  QStandardItemModel* rows_;
+};
 
 // The record of the game in a window of its own beside the game's: one row of the list a move,
 // each a list item as screen readers read them. A mistake's row says so in its words and shows
@@ -33,7 +53,7 @@ class RecordWindow : public QWidget {
   void Follow(const GameRecord& record);
   // Beside the game window, on the side where the screen has room.
   void PlaceBeside(const QWidget& game);
-  QListWidget& List() const { return *list_; }
+  RecordList& List() const { return *list_; }
   // Gives the list the focus on its current row.
   void FocusCurrentRow();
 
@@ -47,7 +67,7 @@ class RecordWindow : public QWidget {
  private:
   void Show();
 
-  QListWidget* list_;
+  RecordList* list_;
   const GameRecord* followed_ = nullptr;
   bool showDue_ = false;
   // The serials of the moves shown.

@@ -2,13 +2,16 @@
 """Plays the site's game by keys in Chromium while Orca listens, and checks what Orca speaks at
 each step: the page's accessible layer must give Orca what the desktop's window gives it, the
 controls as Tab and the arrows reach them, SET and PLAY, the board's cursor, a refused take told
-twice, a move and the computer's reply, and the box that ends the game.
+twice, a move and the computer's reply, and the box that ends the game; then a game with a
+mistake, the record of the game opened and closed, the review that sums it up at its end, and a practice
+position answered wrongly, then rightly, with the score.
 
 Run by scripts/screen-reader-check.sh --page SITE inside a session where Orca runs:
     orca_page.py SITE ORCA_LOG WORKDIR
 Chromium shows the page as an application window (no tabs, no address bar) with its
 accessibility on, drawing WebGL in software, on the session's display."""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -16,7 +19,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 sys.path.insert(0, os.path.join(here, "..", "lib"))
-from orca_game import Failure, Game, Orca, report  # noqa: E402
+from orca_game import Failure, Game, Orca, joined, report, take_that  # noqa: E402
 from site_server import serve  # noqa: E402
 
 WINDOW = (1100, 700)
@@ -76,6 +79,62 @@ def play(g):
     g.step("Enter takes the last move there is, which loses", ["Return"], ["Computer win!!"])
 
 
+def record_and_review(g):
+    """After the box of the game above: the same game again, its first move a mistake (from 7
+    under {2, 5, 6} only taking 5 wins), the record opened by R and closed by Escape, and the
+    review told after the box at the end."""
+    g.step("the box closes", ["Return"], [])
+    # The box was a window of its own in the canvas: once it has closed, the page's keys reach
+    # Qt again only after a click, here on the board, where no token lies.
+    give_the_canvas_the_keys()
+    g.step("Tab to PLAY", ["Tab"], ["PLAY button"])
+    g.step("PLAY", ["space"], ["ゲーム開始 盤面 7。局面の値 3"])
+    g.step("Shift+Tab to the board", ["shift+Tab"], ["山1 "])
+    g.step("End Left", ["End", "Left"], ["山1 6/7"])
+    g.step("Enter takes two, a mistake; the computer replies", ["Return"],
+           ["あなたが山1から2個取りました。コンピュータが山1から2個取りました。局面の値 1"])
+    # The record is a second window in the canvas. The page tells what gets the focus by its
+    # words (FocusWords): of the record's list, its name alone; the rows are not read.
+    g.step("R opens the record; its list has the keys", ["r"], ["棋譜を開きました。2手", "棋譜"])
+    g.step("Escape closes it; the board has the keys again", ["Escape"],
+           ["棋譜を閉じました", "山1 3/3"])
+    g.step("End Left", ["End", "Left"], ["山1 2/3"])
+    # The review waits for the box, as on the desktop.
+    g.step("Enter takes the last move there is, which loses", ["Return"], ["Computer win!!"],
+           forbidden=["悪手"])
+    g.step("the box closes; the review sums the game up", ["Return"], ["悪手 1: 1手目"])
+    give_the_canvas_the_keys()
+
+
+def cursor_to(g, heaps, heap, token):
+    """The keys that walk the cursor to the token from anywhere: Up to the first heap with
+    tokens, Down past the heaps with tokens above the one wanted, to the row's end and start,
+    then along the row, so that the last key that moves it says where it stands."""
+    downs = sum(1 for size in heaps[:heap - 1] if size > 0)
+    g.step(f"the cursor to heap {heap}, token {token}",
+           ["Up"] * len(heaps) + ["Down"] * downs + ["End", "Home"] + ["Right"] * (token - 1),
+           [f"山{heap} {token}/{heaps[heap - 1]}"])
+
+
+def practice(g):
+    """From the board: P, a practice position answered wrongly, then rightly, and the score."""
+    spoken = g.step("P: a practice position", ["p"], ["練習を始めます。勝ちの手を1つ選んでください", "盤面 "])
+    told = re.search(r"(?:の問題|誤った局面) 盤面 ([\d ]+)", joined(spoken))
+    if not told:
+        raise Failure("the practice position was not told")
+    heaps = [int(size) for size in told.group(1).split()]
+    heap, token, taken = take_that(heaps, wins=False)
+    cursor_to(g, heaps, heap, token)
+    g.step("a losing take is refuted, and the position stays", ["Return"],
+           [f"山{heap}から{taken}個取るのは負けの手", "もう一度どうぞ。1問中0問正解"],
+           forbidden=["正解:"])
+    heap, token, taken = take_that(heaps, wins=True)
+    cursor_to(g, heaps, heap, token)
+    g.step("a winning take is praised, and the next position follows", ["Return"],
+           [f"正解: 山{heap}から{taken}個取るのは勝ちの手。1問中0問正解", "盤面 "])
+    g.step("P ends practice with the score", ["p"], ["練習を終えました。1問中0問正解"])
+
+
 def main():
     site, log, workdir = sys.argv[1:4]
     server, base_url = serve(os.path.abspath(site))
@@ -87,6 +146,8 @@ def main():
     started = time.monotonic()
     try:
         play(g)
+        record_and_review(g)
+        practice(g)
     except Failure as failure:
         failures.append(str(failure))
     finally:

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 
@@ -63,7 +62,7 @@ struct RecordedWindow : Window {
   }
 
   RecordWindow* Record() const { return form->findChild<RecordWindow*>(); }
-  QListWidget* List() const { return Record() ? &Record()->List() : nullptr; }
+  RecordList* List() const { return Record() ? &Record()->List() : nullptr; }
   bool RecordShown() const { return Record() && Record()->isVisible(); }
   // The rows once the list has followed the game, which it does when the event loop turns.
   QStringList Rows() const {
@@ -230,7 +229,7 @@ class RecordOfTheGame : public QObject {
     // Redo still goes forward, and back again by the row of move 1, by a double-click.
     w.Press(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(w.Heaps(), QList<int>{3});
-    QListWidgetItem* first = w.List()->item(0);
+    QStandardItem* first = w.List()->item(0);
     const QPoint at = w.List()->visualItemRect(first).center();
     // As a desktop sends a double-click: a click, then the second press that doubles it.
     QTest::mouseClick(w.List()->viewport(), Qt::LeftButton, {}, at);
