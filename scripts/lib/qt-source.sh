@@ -50,10 +50,9 @@ qt_unused_features=(
 # Widgets and frameworks the game's window never builds on: no graphics view, no style sheet,
 # tab widget or tab bar, splitter, tool box, dock widget or status bar, no combo box, spin box,
 # date-time or key-sequence edit, no dial, LCD number, progress bar or command link, no text
-# browser, no tree or table widgets nor table or column views, no input, progress or
-# error-message dialog, no "What's This?", and neither PDF nor animated images. The list widget
-# stays: the record of a game is one. (Qt 6.4's Widgets does not build without its item views,
-# nor without the main window's tool bar.)
+# browser, no item widgets nor table or column views, no input, progress or error-message
+# dialog, no "What's This?", and neither PDF nor animated images. (Qt 6.4's Widgets does not build
+# without its item views, nor without the main window's tool bar.)
 qt_unused_widgets=(
   -DFEATURE_graphicsview=OFF -DFEATURE_style_stylesheet=OFF
   -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
@@ -61,7 +60,7 @@ qt_unused_widgets=(
   -DFEATURE_combobox=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_spinbox=OFF
   -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_dial=OFF
   -DFEATURE_lcdnumber=OFF -DFEATURE_progressbar=OFF -DFEATURE_commandlinkbutton=OFF
-  -DFEATURE_textbrowser=OFF -DFEATURE_treewidget=OFF
+  -DFEATURE_textbrowser=OFF -DFEATURE_listwidget=OFF -DFEATURE_treewidget=OFF
   -DFEATURE_tablewidget=OFF -DFEATURE_tableview=OFF -DFEATURE_columnview=OFF
   -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_whatsthis=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
