@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <iostream>
 #include <memory>
 
@@ -50,6 +51,17 @@ void ShowModalBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
   // The page's reader tells it, as a desktop reader reads the box that opens.
   ShowInPage(text);
   box->setWindowModality(Qt::ApplicationModal);
+  // Qt's canvas passes the page's keys to the active window, and once the box has gone it makes
+  // none active until a click: the window the box stood over takes them again at once, with the
+  // focus on what had it before, as a desktop's window manager gives them back.
+  QPointer<QWidget> window = owner ? owner->window() : nullptr;
+  QPointer<QWidget> focused = QApplication::focusWidget();
+  if (focused && focused->window() != window) focused = nullptr;
+  QObject::connect(box.get(), &QMessageBox::finished, box.get(), [window, focused] {
+    if (!window) return;
+    window->activateWindow();
+    if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+  });
   if (closed) QObject::connect(box.get(), &QMessageBox::finished, box.get(), closed);
   box.release()->show();
 #else

@@ -242,7 +242,7 @@ def game_from_the_keyboard(page):
     """Two players, Nim on heaps 3 and 2: Shift+Tab from PLAY reaches the board; Home and Enter
     take all of heap 0, End and Enter heap 1's last token, and Enter the very last, where the
     cursor now stands: the first player took it, so the second wins. A screen reader hears the
-    controls, the cursor, each move and the box."""
+    controls, the cursor, each move and the box, and after it the next key."""
     page.set_edit(1, "3")
     page.set_edit(2, "2")
     page.click(SET_BUTTON)
@@ -271,6 +271,10 @@ def game_from_the_keyboard(page):
     page.expect_box("misere: Congraturation!! 後手 win!!",
                     "the end box of a game played from the keyboard")
     heard(page, "the end box", told="Congraturation!! 後手 win!!")
+    # The box has closed by Enter: the next key goes to the game at once, from the board, which
+    # had the focus before the box, on to PLAY, with no click to give the window the keys again.
+    page.key("Tab")
+    heard(page, "Tab right after the box has closed", focused="PLAY button")
 
 
 def menu_key(page):

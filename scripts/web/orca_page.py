@@ -84,10 +84,9 @@ def record_and_review(g):
     under {2, 5, 6} only taking 5 wins), the record opened by R and closed by Escape, and the
     review told after the box at the end."""
     g.step("the box closes", ["Return"], [])
-    # The box was a window of its own in the canvas: once it has closed, the page's keys reach
-    # Qt again only after a click, here on the board, where no token lies.
-    give_the_canvas_the_keys()
-    g.step("Tab to PLAY", ["Tab"], ["PLAY button"])
+    # The box was a window of its own in the canvas: the game's window has the keys again at
+    # once, and the board the focus it had before the box, with no click.
+    g.step("Tab right away, from the board to PLAY", ["Tab"], ["PLAY button"])
     g.step("PLAY", ["space"], ["ゲーム開始 盤面 7。局面の値 3"])
     g.step("Shift+Tab to the board", ["shift+Tab"], ["山1 "])
     g.step("End Left", ["End", "Left"], ["山1 6/7"])
@@ -103,7 +102,6 @@ def record_and_review(g):
     g.step("Enter takes the last move there is, which loses", ["Return"], ["Computer win!!"],
            forbidden=["悪手"])
     g.step("the box closes; the review sums the game up", ["Return"], ["悪手 1: 1手目"])
-    give_the_canvas_the_keys()
 
 
 def cursor_to(g, heaps, heap, token):
@@ -117,7 +115,8 @@ def cursor_to(g, heaps, heap, token):
 
 
 def practice(g):
-    """From the board: P, a practice position answered wrongly, then rightly, and the score."""
+    """From the board, which has the keys again as soon as the box above has closed: P, a
+    practice position answered wrongly, then rightly, and the score."""
     spoken = g.step("P: a practice position", ["p"], ["練習を始めます。勝ちの手を1つ選んでください", "盤面 "])
     told = re.search(r"(?:の問題|誤った局面) 盤面 ([\d ]+)", joined(spoken))
     if not told:
