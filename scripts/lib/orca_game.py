@@ -381,18 +381,24 @@ def learning_aids(g):
            ["山のグランディ数を表示します。ニム和 ", " = ", "ミゼールの規則"])
     g.step("Where Am I: the cursor's heap's value", ["KP_Enter"], ["グランディ数 "])
     g.step("G hides them", ["g"], ["山のグランディ数を隠しました"])
+    practice_round(g, cursor_to)
+
+
+def practice_round(g, walk):
+    """P, a practice position answered wrongly, then rightly, and the score, with the cursor
+    walked to each take by walk(g, heaps, heap, token)."""
     spoken = g.step("P: a practice position", ["p"], ["練習を始めます。勝ちの手を1つ選んでください", "盤面 "])
     told = re.search(r"(?:の問題|誤った局面) 盤面 ([\d ]+)", joined(spoken))
     if not told:
         raise Failure("the practice position was not told")
     heaps = [int(size) for size in told.group(1).split()]
     heap, token, taken = take_that(heaps, wins=False)
-    cursor_to(g, heaps, heap, token)
+    walk(g, heaps, heap, token)
     g.step("a losing take is refuted, and the position stays", ["Return"],
            [f"山{heap}から{taken}個取るのは負けの手", "もう一度どうぞ。1問中0問正解"],
            forbidden=["正解:"])
     heap, token, taken = take_that(heaps, wins=True)
-    cursor_to(g, heaps, heap, token)
+    walk(g, heaps, heap, token)
     g.step("a winning take is praised, and the next position follows", ["Return"],
            [f"正解: 山{heap}から{taken}個取るのは勝ちの手。1問中0問正解", "盤面 "])
     g.step("P ends practice with the score", ["p"], ["練習を終えました。1問中0問正解"])
@@ -445,3 +451,4 @@ def report(g, failures, started, listened_to):
 
 if __name__ == "__main__":
     sys.exit(main())
+

@@ -11,7 +11,6 @@ Run by scripts/screen-reader-check.sh --page SITE inside a session where Orca ru
 Chromium shows the page as an application window (no tabs, no address bar) with its
 accessibility on, drawing WebGL in software, on the session's display."""
 import os
-import re
 import subprocess
 import sys
 import time
@@ -19,7 +18,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 sys.path.insert(0, os.path.join(here, "..", "lib"))
-from orca_game import Failure, Game, Orca, joined, report, take_that  # noqa: E402
+from orca_game import Failure, Game, Orca, practice_round, report  # noqa: E402
 from site_server import serve  # noqa: E402
 
 WINDOW = (1100, 700)
@@ -117,21 +116,7 @@ def cursor_to(g, heaps, heap, token):
 def practice(g):
     """From the board, which has the keys again as soon as the box above has closed: P, a
     practice position answered wrongly, then rightly, and the score."""
-    spoken = g.step("P: a practice position", ["p"], ["練習を始めます。勝ちの手を1つ選んでください", "盤面 "])
-    told = re.search(r"(?:の問題|誤った局面) 盤面 ([\d ]+)", joined(spoken))
-    if not told:
-        raise Failure("the practice position was not told")
-    heaps = [int(size) for size in told.group(1).split()]
-    heap, token, taken = take_that(heaps, wins=False)
-    cursor_to(g, heaps, heap, token)
-    g.step("a losing take is refuted, and the position stays", ["Return"],
-           [f"山{heap}から{taken}個取るのは負けの手", "もう一度どうぞ。1問中0問正解"],
-           forbidden=["正解:"])
-    heap, token, taken = take_that(heaps, wins=True)
-    cursor_to(g, heaps, heap, token)
-    g.step("a winning take is praised, and the next position follows", ["Return"],
-           [f"正解: 山{heap}から{taken}個取るのは勝ちの手。1問中0問正解", "盤面 "])
-    g.step("P ends practice with the score", ["p"], ["練習を終えました。1問中0問正解"])
+    practice_round(g, cursor_to)
 
 
 def main():
