@@ -26,6 +26,11 @@ inline bool IsLegalRemoval(const GameState& state, std::int32_t i, std::int32_t 
   return IsLegalMove(state, RuleVariant::MisereSubtraction, {i, n});
 }
 
+// The tokens a move takes; the move lies on the board (0 <= NewSize < Heaps[Heap]).
+inline std::int32_t TakenBy(const GameState& state, Move move) {
+  return state.Heaps.at(static_cast<std::size_t>(move.Heap)) - move.NewSize;
+}
+
 // True when the player to move has no legal move. An empty subtraction set allows none.
 bool IsGameOver(const GameState& state, RuleVariant variant);
 

@@ -18,10 +18,6 @@ bool OnTheBoard(const misere::GameState& game, misere::Move move) {
          move.NewSize < game.Heaps.at(static_cast<std::size_t>(move.Heap));
 }
 
-int TakenBy(const misere::GameState& game, misere::Move move) {
-  return game.Heaps.at(static_cast<std::size_t>(move.Heap)) - move.NewSize;
-}
-
 void Run(const std::function<void()>& event) {
   if (event) event();
 }
@@ -79,7 +75,7 @@ std::variant<misere::SetUpRefusal, Played> Match::Play(const misere::Subtraction
 
 TakeOutcome Match::Take(misere::Move move, RuleVariant variant, PlayerMode mode) {
   if (!game_.Playing || !OnTheBoard(game_, move)) return TakeIgnored{};
-  const int taken = TakenBy(game_, move);
+  const int taken = misere::TakenBy(game_, move);
   if (!misere::IsLegalMove(game_, variant, move)) {
     if (misere::IsGameOver(game_, variant)) return TakeIgnored{};
     return TakeRefused{move.Heap, taken};
@@ -170,7 +166,7 @@ std::optional<Hint> Match::GiveHint(RuleVariant variant, PlayerMode mode) {
   if (!game_.Playing) return std::nullopt;
   const auto move = misere::HintMove(game_, variant);
   if (!move) return std::nullopt;
-  hint_ = Hint{*move, TakenBy(game_, *move), HumanMover(mode),
+  hint_ = Hint{*move, misere::TakenBy(game_, *move), HumanMover(mode),
                misere::PlayerToMoveWins(game_, variant)};
   Run(OnBoardChanged);
   return hint_;

@@ -13,6 +13,7 @@
 #include "main_form.h"
 #include "match_words.h"
 #include "move_review.h"
+#include "rules.h"
 #include "translation.h"
 
 namespace {
@@ -46,10 +47,6 @@ misere::Movers HumanMovers(misere::PlayerMode mode) {
       break;
   }
   return misere::Movers::Both;
-}
-
-int TakenBy(const misere::GameState& game, misere::Move move) {
-  return game.Heaps.at(static_cast<std::size_t>(move.Heap)) - move.NewSize;
 }
 
 }  // namespace
@@ -125,7 +122,7 @@ bool TForm1::PracticeTake(Token token) {
   const auto review = misere::ReviewMove(Game, variant, move);
   if (!review) return false;
   const int heap = move.Heap + 1;
-  const int taken = TakenBy(Game, move);
+  const int taken = misere::TakenBy(Game, move);
   if (review->Value == misere::MoveValue::Winning) {
     const bool raised = practice_->Answer(true);
     practiceLevel_ = practice_->Level();
@@ -139,7 +136,7 @@ bool TForm1::PracticeTake(Token token) {
   if (const auto reply = misere::Refutation(Game, variant, move)) {
     misere::GameState after = Game;
     after.Heaps.at(static_cast<std::size_t>(move.Heap)) = move.NewSize;
-    told << Tr(kRefuted).arg(reply->Heap + 1).arg(TakenBy(after, *reply));
+    told << Tr(kRefuted).arg(reply->Heap + 1).arg(misere::TakenBy(after, *reply));
   } else {
     told << Tr(kLastMoveLoses);
   }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "match_words.h"
+#include "rules.h"
 #include "translation.h"
 
 const char* const kWinningTake = QT_TRANSLATE_NOOP("misere", "勝ちの手");
@@ -10,14 +11,10 @@ const char* const kLosingTake = QT_TRANSLATE_NOOP("misere", "負けの手");
 
 namespace {
 
-int TakenBy(const misere::GameState& before, misere::Move move) {
-  return before.Heaps.at(static_cast<std::size_t>(move.Heap)) - move.NewSize;
-}
-
 QString MoveWords(const misere::GameState& before, misere::Move move) {
   return Tr(QT_TRANSLATE_NOOP("misere", "山%1から%2個"))
       .arg(move.Heap + 1)
-      .arg(TakenBy(before, move));
+      .arg(misere::TakenBy(before, move));
 }
 
 QString ValueWords(const misere::MoveReview& review, const misere::GameState& before) {
