@@ -18,6 +18,9 @@ void StartProgram(QProcess& program, const QStringList& arguments, const QString
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  // Qt 6.8 warns on standard error of a locale that is not UTF-8 (a bare system's C locale); the
+  // warning is Qt's, and the answers are judged in a UTF-8 locale.
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   program.setProcessEnvironment(environment);
   // As text, so that Windows' line ends read as "\n".
   program.start(QStringLiteral(MISERE_PROGRAM), arguments, QIODevice::ReadOnly | QIODevice::Text);
