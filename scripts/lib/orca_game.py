@@ -411,7 +411,10 @@ def record(g):
     g.step("R opens the record; its last row is current", ["r"],
            ["2. コンピュータ", "負けの手 (勝つ手なし)", "相手は"])
     g.step("Up to the first row", ["Up"], ["1. あなた 山1から2個 — 勝ちの手"])
-    g.step("Escape closes it; the board has the focus again", ["Escape"], ["盤面"])
+    # Orca 43 says the board and then its token, Orca 48 the token alone, either before the notice
+    # or after it.
+    g.step("Escape closes it; the board's token has the focus again", ["Escape"],
+           ["棋譜を閉じました", "山"], ordered=False)
 
 
 def main():
