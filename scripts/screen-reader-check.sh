@@ -51,6 +51,11 @@ orca_lock=${TMPDIR:-/tmp}/misere-orca-$(id -u).lock
 exec {lock_fd}>"$orca_lock"
 flock -w 900 "$lock_fd" ||
   { echo "Another Orca check held $orca_lock for 15 minutes; giving up." >&2; exit 1; }
+# The check before may have let the lock go while its Orca was still ending.
+for _ in $(seq 100); do
+  command -v pgrep >/dev/null && pgrep -u "$(id -u)" -x orca >/dev/null || break
+  sleep 0.3
+done
 
 status=0
 dbus-run-session -- bash -c '
