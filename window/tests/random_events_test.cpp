@@ -530,6 +530,9 @@ class RandomEventsTest : public QObject {
                              .arg(run.boxes)
                              .arg(run.moves)
                              .arg(run.walks);
+    // The suite's seeds are chosen to move and to undo; a seed given from outside (a fresh one
+    // of the fuzzing step) may happen to do neither, which is no fault of the game.
+    if (qEnvironmentVariableIsSet("MISERE_RANDOM_SEED")) return;
     QVERIFY(run.moves > 0);
     QVERIFY(run.walks > 0);
   }
