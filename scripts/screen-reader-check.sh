@@ -2,9 +2,11 @@
 # Plays the game by keys alone from its start with the Orca screen reader listening, and checks
 # what Orca speaks at each step against what the game means to say: the controls as Tab reaches
 # them, SET and PLAY, the board's cursor, takes, a refused take, a game against the computer and a
-# two-player game to the box that ends it. Runs on a virtual display of its own, in a D-Bus session
-# whose HOME and XDG folders are private to it. With --page, Orca listens to the site's game in
-# Chromium instead, through the accessible layer the page keeps beside its canvas.
+# two-player game to the box that ends it, the teaching aids, and a mistake heard in the record of
+# the game, taken back by its row and put right, to the review at the end. Runs on a virtual
+# display of its own, in a D-Bus session whose HOME and XDG folders are private to it. With
+# --page, Orca listens to the site's game in Chromium instead, through the accessible layer the
+# page keeps beside its canvas.
 #   screen-reader-check.sh [GAME]        GAME defaults to the debug build's game
 #   screen-reader-check.sh --page SITE   the site in SITE, as scripts/web.sh writes it
 #   screen-reader-check.sh --preflight

@@ -382,6 +382,7 @@ def learning_aids(g):
     g.step("Where Am I: the cursor's heap's value", ["KP_Enter"], ["グランディ数 "])
     g.step("G hides them", ["g"], ["山のグランディ数を隠しました"])
     practice_round(g, cursor_to)
+    mistake_taken_back(g)
 
 
 def practice_round(g, walk):
@@ -415,6 +416,44 @@ def record(g):
     # or after it.
     g.step("Escape closes it; the board's token has the focus again", ["Escape"],
            ["棋譜を閉じました", "山"], ordered=False)
+
+
+def mistake_taken_back(g):
+    """From the board after practice: a two-player game on one heap of 7 under {2, 5, 6}, where
+    only taking 5 wins, set in the edits by keys. 先手 takes 2, a mistake, and 後手 replies; the
+    record tells the mistake's row with the winning move, Enter on it goes back to before it, and
+    先手 wins by the right move to the box and the review that follows it."""
+    g.step("Tab to PLAY", ["Tab"], ["PLAY push button"])
+    g.step("Tab to the player mode", ["Tab"], ["先手", "selected radio button"])
+    g.step("Down Down to both players", ["Down", "Down"], ["両方", "selected radio button"])
+    g.step("Tab to SET", ["Tab"], ["SET push button"])
+    g.step("Tab to the heap count", ["Tab"], ["山の個数 text", "3"], ordered=False)
+    g.step("type 1", ["type:1"], [])
+    g.step("Tab to heap 1", ["Tab"], ["山1の大きさ text", "4"], ordered=False)
+    g.step("type 7", ["type:7"], [])
+    g.step("back to SET", ["shift+Tab", "shift+Tab"], ["SET push button"])
+    g.step("SET", ["space"], ["notification 盤面 7"])
+    g.step("back to PLAY", ["shift+Tab", "shift+Tab"], ["PLAY push button"])
+    g.step("PLAY", ["space"], ["ゲーム開始 盤面 7"])
+    g.step("Shift+Tab to the board", ["shift+Tab"], ["盤面 canvas", "山1 "])
+    g.step("End Left", ["End", "Left"], ["山1 6/7"])
+    g.step("先手 takes 2 from heap 1, a mistake", ["Return"], ["先手が山1から2個取りました"])
+    g.step("End Left", ["End", "Left"], ["山1 4/5"])
+    g.step("後手 takes 2 from heap 1", ["Return"], ["後手が山1から2個取りました"])
+    g.step("R opens the record on 後手's row", ["r"],
+           ["棋譜を開きました。2手", "2. 後手 山1から2個 — 勝ちの手"], ordered=False)
+    g.step("Up to the mistake's row, which names the winning move", ["Up"],
+           ["1. 先手 山1から2個 — ", "悪手 (勝つ手: 山1から5個)。相手は 山1から2個取って勝ち"])
+    g.step("Enter goes back to before the mistake; the board has the focus", ["Return"],
+           ["1手目の前に戻りました", "盤面 7", "山1 "], ordered=False)
+    g.step("Home Right Right", ["Home", "Right", "Right"], ["山1 3/7"])
+    g.step("先手 takes 5 instead", ["Return"], ["先手が山1から5個取りました"])
+    g.step("Home", ["Home"], ["山1 1/2"])
+    # The review waits for the box.
+    g.step("後手 takes the last move there is, which loses", ["Return"],
+           ["後手が山1から2個取りました", "Congraturation!! 先手 win!!", "OK push button"],
+           forbidden=["悪手"], ordered=False)
+    g.step("the box closes; the review sums the game up", ["Return"], ["悪手なし"])
 
 
 def main():
