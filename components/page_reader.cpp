@@ -1,6 +1,8 @@
 #include "page_reader.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QStringList>
 
@@ -41,17 +43,32 @@ void SayFocus(QAccessibleInterface* object) {
   if (object) CallPage("misereFocus", FocusWords(*object));
 }
 
-// A control that gets the focus, and again when a key ticks it or checks it. The window itself
-// is left to its board, which says where its focus stands.
+// A list's row as it becomes current, which a desktop reader hears from the list's focus event
+// for the row: Qt sends none without a platform's accessibility, and the list's selection model
+// tells the change instead.
+QMetaObject::Connection FollowCurrentItem(QAbstractItemView& view) {
+  if (!view.selectionModel()) return {};
+  return QObject::connect(view.selectionModel(), &QItemSelectionModel::currentChanged, &view,
+                          [&view] {
+                            const QString words = CurrentItemWords(view);
+                            if (!words.isEmpty()) CallPage("misereFocus", words);
+                          });
+}
+
+// A control that gets the focus, and again when a key ticks it or checks it, or makes another
+// of its rows current. The window itself is left to its board, which says where its focus
+// stands.
 void FollowFocus(QWidget* now) {
-  static QMetaObject::Connection toggled;
-  QObject::disconnect(toggled);
+  static QMetaObject::Connection changed;
+  QObject::disconnect(changed);
   if (!now || now->isWindow()) return;
   SayFocus(QAccessible::queryAccessibleInterface(now));
   if (auto* button = qobject_cast<QAbstractButton*>(now)) {
-    toggled = QObject::connect(button, &QAbstractButton::toggled, button, [button] {
+    changed = QObject::connect(button, &QAbstractButton::toggled, button, [button] {
       SayFocus(QAccessible::queryAccessibleInterface(button));
     });
+  } else if (auto* view = qobject_cast<QAbstractItemView*>(now)) {
+    changed = FollowCurrentItem(*view);
   }
 }
 #endif
@@ -69,6 +86,14 @@ QString FocusWords(QAccessibleInterface& object) {
   words << object.text(QAccessible::Description);
   words.removeAll(QString());
   return words.join(u' ');
+}
+
+QString CurrentItemWords(QAbstractItemView& view) {
+  const QModelIndex current = view.currentIndex();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
+  if (!current.isValid() || !list || !list->tableInterface()) return QString();
+  QAccessibleInterface* item = list->tableInterface()->cellAt(current.row(), current.column());
+  return item ? FocusWords(*item) : QString();
 }
 
 void StartPageReader() {

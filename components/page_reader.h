@@ -10,9 +10,15 @@
 #include <QAccessible>
 #include <QString>
 
+class QAbstractItemView;
+
 // What is said of an object that gets the focus: its name, its kind, its state and its value,
 // as "先手 radio button checked", "山の個数 text 5" or "山2 5/14".
 QString FocusWords(QAccessibleInterface& object);
+
+// What is said of a list's current row as it becomes current, as "2. 後手 山1から2個 — 勝ちの手":
+// nothing while no row is current.
+QString CurrentItemWords(QAbstractItemView& view);
 
 // From now on, hands the page the window's control that gets the focus, and again when a key
 // ticks or checks it.
