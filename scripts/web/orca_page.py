@@ -3,8 +3,9 @@
 each step: the page's accessible layer must give Orca what the desktop's window gives it, the
 controls as Tab and the arrows reach them, SET and PLAY, the board's cursor, a refused take told
 twice, a move and the computer's reply, and the box that ends the game; then a game with a
-mistake, the record of the game opened and closed, the review that sums it up at its end, and a practice
-position answered wrongly, then rightly, with the score.
+mistake, the record of the game opened, its rows heard, one chosen to go back before the mistake,
+the review that sums the game up at its end, and a practice position answered wrongly, then
+rightly, with the score.
 
 Run by scripts/screen-reader-check.sh --page SITE inside a session where Orca runs:
     orca_page.py SITE ORCA_LOG WORKDIR
@@ -80,8 +81,9 @@ def play(g):
 
 def record_and_review(g):
     """After the box of the game above: the same game again, its first move a mistake (from 7
-    under {2, 5, 6} only taking 5 wins), the record opened by R and closed by Escape, and the
-    review told after the box at the end."""
+    under {2, 5, 6} only taking 5 wins), the record opened by R, its rows heard by Up and Down
+    and closed by Escape, then opened again to go back before the mistake, and the review told
+    after the box at the end."""
     g.step("the box closes", ["Return"], [])
     # The box was a window of its own in the canvas: the game's window has the keys again at
     # once, and the board the focus it had before the box, with no click.
@@ -92,15 +94,36 @@ def record_and_review(g):
     g.step("Enter takes two, a mistake; the computer replies", ["Return"],
            ["あなたが山1から2個取りました。コンピュータが山1から2個取りました。局面の値 1"])
     # The record is a second window in the canvas. The page tells what gets the focus by its
-    # words (FocusWords): of the record's list, its name alone; the rows are not read.
-    g.step("R opens the record; its list has the keys", ["r"], ["棋譜を開きました。2手", "棋譜"])
+    # words (FocusWords), and of the record's list each row as it becomes current, the last one
+    # as the list gets the focus.
+    g.step("R opens the record on the computer's row", ["r"],
+           ["棋譜を開きました。2手", "2. コンピュータ 山1から2個 — 勝ちの手"], ordered=False)
+    g.step("Up to the mistake's row, which names the winning move", ["Up"],
+           ["1. あなた 山1から2個 — ", "悪手 (勝つ手: 山1から5個)。相手は 山1から2個取って勝ち"])
+    g.step("Down to the computer's row again", ["Down"], ["2. コンピュータ 山1から2個 — 勝ちの手"])
     g.step("Escape closes it; the board has the keys again", ["Escape"],
            ["棋譜を閉じました", "山1 3/3"])
+    back_before_the_mistake(g)
     g.step("End Left", ["End", "Left"], ["山1 2/3"])
     # The review waits for the box, as on the desktop.
     g.step("Enter takes the last move there is, which loses", ["Return"], ["Computer win!!"],
            forbidden=["悪手"])
     g.step("the box closes; the review sums the game up", ["Return"], ["悪手 1: 1手目"])
+
+
+def back_before_the_mistake(g):
+    """The record again, Enter on the mistake's row, which goes back to before the mistake and
+    gives the board the keys; R closes the record, and the same take again leaves the game as it
+    was, for the review at its end."""
+    g.step("R opens the record again", ["r"],
+           ["棋譜を開きました。2手", "2. コンピュータ 山1から2個 — 勝ちの手"], ordered=False)
+    g.step("Up to the mistake's row", ["Up"], ["1. あなた 山1から2個 — ", "悪手 (勝つ手: 山1から5個)"])
+    g.step("Enter goes back to before the mistake; the board has the keys", ["Return"],
+           ["1手目の前に戻りました", "盤面 7", "山1 "], ordered=False)
+    g.step("R closes the record", ["r"], ["棋譜を閉じました"])
+    g.step("End Left", ["End", "Left"], ["山1 6/7"])
+    g.step("Enter takes two, the same mistake; the computer replies", ["Return"],
+           ["あなたが山1から2個取りました。コンピュータが山1から2個取りました。局面の値 1"])
 
 
 def cursor_to(g, heaps, heap, token):
