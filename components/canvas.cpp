@@ -251,29 +251,38 @@ bool TCanvas::PaintDifferencesOnly() {
   for (std::size_t k = 0; k < first; ++k) {
     if (Shown(shapes_[k].Box).intersects(area)) return false;
   }
-  const QRegion differences = Differences(first);
-  constexpr int kMostParts = 32;
-  if (differences.rectCount() > kMostParts) return false;
+  const std::optional<QRegion> differences = Differences(first);
+  if (!differences) return false;
   const QRect device = DeviceBox(area);
   qint64 painted = 0;
-  for (const QRect& part : differences) painted += qint64(part.width()) * part.height();
+  for (const QRect& part : *differences) painted += qint64(part.width()) * part.height();
   if (2 * painted > qint64(device.width()) * device.height()) return false;
-  for (const QRect& part : differences) PaintPart(part, first);
+  for (const QRect& part : *differences) PaintPart(part, first);
   return true;
 }
 
 // The device pixels of the shapes that one picture has and the other lacks, the shapes over the
 // rectangle matched in order as far as they repeat each other: a shape is looked for a few places
-// on in the other picture, beyond which the two differ too much to look further.
-QRegion TCanvas::Differences(std::size_t first) const {
+// on in the other picture, beyond which the two differ too much to look further. Shapes on the
+// same lines one after the other, as a row's marks, make one box together, which paints a little
+// more than they do and is far quicker to keep. None when the boxes are too many to be worth it.
+std::optional<QRegion> TCanvas::Differences(std::size_t first) const {
   constexpr std::size_t kLookAhead = 16;
+  constexpr std::size_t kMostParts = 32;
   const QRect image = image_.rect();
-  QRegion differences;
+  std::vector<QRect> parts;
   const auto differs = [&](const Shape& shape) {
-    differences += DeviceBox(Shown(shape.Box)) & image;
+    const QRect box = DeviceBox(Shown(shape.Box)) & image;
+    if (box.isEmpty()) return;
+    if (!parts.empty() && parts.back().top() == box.top() &&
+        parts.back().bottom() == box.bottom()) {
+      parts.back() |= box;
+    } else {
+      parts.push_back(box);
+    }
   };
   std::size_t old = 1;
-  for (std::size_t k = first + 1; k < shapes_.size(); ++k) {
+  for (std::size_t k = first + 1; k < shapes_.size() && parts.size() <= kMostParts; ++k) {
     const std::size_t end = std::min(covered_.size(), old + kLookAhead);
     const auto same = std::find(covered_.begin() + static_cast<std::ptrdiff_t>(old),
                                 covered_.begin() + static_cast<std::ptrdiff_t>(end), shapes_[k]);
@@ -286,6 +295,9 @@ QRegion TCanvas::Differences(std::size_t first) const {
     old = found + 1;
   }
   for (; old < covered_.size(); ++old) differs(covered_[old]);
+  if (parts.size() > kMostParts) return std::nullopt;
+  QRegion differences;
+  for (const QRect& part : parts) differences += part;
   return differences;
 }
 

@@ -127,7 +127,7 @@ class TCanvas {
   QRect Shown(const QRect& box) const;
   void AskRepaint(const QRect& area);
   bool PaintDifferencesOnly();
-  QRegion Differences(std::size_t first) const;
+  std::optional<QRegion> Differences(std::size_t first) const;
   void PaintPart(const QRect& part, std::size_t first);
   // Each paints into target, whose top-left pixel is the image's device pixel origin.
   void PaintShape(QImage& target, QPoint origin, const Shape& shape);
