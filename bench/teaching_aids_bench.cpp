@@ -20,6 +20,7 @@
 #include "main_form.h"
 #include "set_ups.h"
 #include "window_bench.h"
+#include "window_size.h"
 
 namespace {
 
@@ -64,9 +65,11 @@ void Measure(const SetUp& setUp, int rounds) {
     samples["heap values on"].push_back(Timed(*form, [&] { form->HeapValuesClick(); }));
     form->HeapValuesClick();
     form->repaint();
-    // A speck drawn on the canvas's image makes it differ from the board, which the repaint then
-    // draws over in full.
-    form->Canvas()->Rectangle(0, 0, 1, 1);
+    // The canvas paints only where a picture differs from the one its image shows: a rectangle
+    // in another colour over the whole board makes it differ everywhere, so that the repaint
+    // draws the board in full.
+    form->Canvas()->Brush.Color = TColor::clBlue;
+    form->Canvas()->Rectangle(0, 0, kBoardWidth, kBoardHeight);
     form->Canvas()->PaintDrawn();
     samples["one repaint of the board"].push_back(Timed(*form, [] {}));
   }

@@ -127,12 +127,15 @@ QRect TCanvas::Shown(const QRect& box) const {
 }
 
 // Keeps the shapes at the indices for which keep holds, in order, with the counts that refer to
-// the list's first shapes.
-template <typename Keep>
-void TCanvas::KeepOnly(Keep keep) {
+// the list's first shapes; hands each painted shape that goes to dropped.
+template <typename Keep, typename Dropped>
+void TCanvas::KeepOnly(Keep keep, Dropped dropped) {
   std::size_t kept = 0, keptPainted = 0, keptOutlasted = 0;
   for (std::size_t k = 0; k < shapes_.size(); ++k) {
-    if (!keep(k)) continue;
+    if (!keep(k)) {
+      if (k < paintedCount_) dropped(std::move(shapes_[k]));
+      continue;
+    }
     if (k < paintedCount_) ++keptPainted;
     if (k < outlastedCount_) ++keptOutlasted;
     if (kept != k) shapes_[kept] = std::move(shapes_[k]);
@@ -145,11 +148,22 @@ void TCanvas::KeepOnly(Keep keep) {
 
 // A rectangle paints every pixel of its box whatever lay there, so the shapes inside it no longer
 // show. Those already painted stay in the image until the rectangle is painted over them.
+// The painted ones are what the image shows under it, when this is the first rectangle since the
+// image was painted to cover any.
 void TCanvas::DropCoveredBy(const QRect& box) {
-  KeepOnly([&](std::size_t k) {
-    const QRect& covered = shapes_[k].Box;
-    return !Holds(box, covered) && !Holds(box, Shown(covered));
-  });
+  const bool first = covered_.empty();
+  KeepOnly(
+      [&](std::size_t k) {
+        const QRect& covered = shapes_[k].Box;
+        return !Holds(box, covered) && !Holds(box, Shown(covered));
+      },
+      [&](Shape&& painted) {
+        if (first) {
+          covered_.push_back(std::move(painted));
+        } else {
+          coveredWhole_ = false;
+        }
+      });
 }
 
 // A shape drawn again paints the same pixels over the one it repeats. A picture drawn again over
@@ -159,7 +173,7 @@ void TCanvas::DropRepeatOf(const Shape& shape) {
   const auto repeated = std::find(shapes_.begin(), outlasted, shape);
   if (repeated == outlasted) return;
   const auto at = static_cast<std::size_t>(repeated - shapes_.begin());
-  KeepOnly([at](std::size_t k) { return k != at; });
+  KeepOnly([at](std::size_t k) { return k != at; }, [this](Shape&&) { coveredWhole_ = false; });
 }
 
 // The shapes that no longer show, however they came to be hidden: those whose pixels in the
@@ -184,7 +198,7 @@ void TCanvas::DropHidden() {
     samePlace.push_back(k);
     if (shape.Kind != ShapeKind::Ellipses) paintedOver += shown;
   }
-  KeepOnly([&](std::size_t k) { return shows[k]; });
+  KeepOnly([&](std::size_t k) { return shows[k]; }, [this](Shape&&) { coveredWhole_ = false; });
 }
 
 void TCanvas::AskRepaint(const QRect& area) {
@@ -202,6 +216,7 @@ void TCanvas::SetPixelRatio(qreal ratio) {
   // Made again at the new size when it is next painted, with every shape painted anew.
   image_ = QImage();
   paintedCount_ = 0;
+  covered_.clear();
   if (!shapes_.empty()) AskRepaint(QRect(QPoint(0, 0), size_));
 }
 
@@ -212,32 +227,113 @@ void TCanvas::PaintDrawn() {
     image_.fill(Qt::transparent);
     image_.setDevicePixelRatio(ratio_);
   }
-  for (; paintedCount_ < shapes_.size(); ++paintedCount_) PaintShape(shapes_[paintedCount_]);
+  if (!PaintDifferencesOnly()) {
+    for (std::size_t k = paintedCount_; k < shapes_.size(); ++k) {
+      PaintShape(image_, QPoint(), shapes_[k]);
+    }
+  }
+  paintedCount_ = shapes_.size();
+  covered_.clear();
+  coveredWhole_ = true;
   asked_.clear();
 }
 
-void TCanvas::PaintShape(const Shape& shape) {
+// When the shapes to paint are a picture over the rectangle under the picture that the image
+// shows there, and no painted shape beside them reaches into it: then only the device pixels
+// where the two pictures differ are painted, when that is much less than the picture. A shape
+// that reaches past the rectangle is painted over what lies there, as in full.
+bool TCanvas::PaintDifferencesOnly() {
+  const std::size_t first = paintedCount_;
+  if (!coveredWhole_ || covered_.empty() || first == shapes_.size()) return false;
+  const Shape& under = shapes_[first];
+  if (under.Kind != ShapeKind::Rectangle || !(covered_.front() == under)) return false;
+  const QRect area = Shown(under.Box);
+  for (std::size_t k = 0; k < first; ++k) {
+    if (Shown(shapes_[k].Box).intersects(area)) return false;
+  }
+  const std::optional<QRegion> differences = Differences(first);
+  if (!differences) return false;
+  const QRect device = DeviceBox(area);
+  qint64 painted = 0;
+  for (const QRect& part : *differences) painted += qint64(part.width()) * part.height();
+  if (2 * painted > qint64(device.width()) * device.height()) return false;
+  for (const QRect& part : *differences) PaintPart(part, first);
+  return true;
+}
+
+// The device pixels of the shapes that one picture has and the other lacks, the shapes over the
+// rectangle matched in order as far as they repeat each other: a shape is looked for a few places
+// on in the other picture, beyond which the two differ too much to look further. Shapes on the
+// same lines one after the other, as a row's marks, make one box together, which paints a little
+// more than they do and is far quicker to keep. None when the boxes are too many to be worth it.
+std::optional<QRegion> TCanvas::Differences(std::size_t first) const {
+  constexpr std::size_t kLookAhead = 16;
+  constexpr std::size_t kMostParts = 32;
+  const QRect image = image_.rect();
+  std::vector<QRect> parts;
+  const auto differs = [&](const Shape& shape) {
+    const QRect box = DeviceBox(Shown(shape.Box)) & image;
+    if (box.isEmpty()) return;
+    if (!parts.empty() && parts.back().top() == box.top() &&
+        parts.back().bottom() == box.bottom()) {
+      parts.back() |= box;
+    } else {
+      parts.push_back(box);
+    }
+  };
+  std::size_t old = 1;
+  for (std::size_t k = first + 1; k < shapes_.size() && parts.size() <= kMostParts; ++k) {
+    const std::size_t end = std::min(covered_.size(), old + kLookAhead);
+    const auto same = std::find(covered_.begin() + static_cast<std::ptrdiff_t>(old),
+                                covered_.begin() + static_cast<std::ptrdiff_t>(end), shapes_[k]);
+    if (same == covered_.begin() + static_cast<std::ptrdiff_t>(end)) {
+      differs(shapes_[k]);
+      continue;
+    }
+    const auto found = static_cast<std::size_t>(same - covered_.begin());
+    for (; old < found; ++old) differs(covered_[old]);
+    old = found + 1;
+  }
+  for (; old < covered_.size(); ++old) differs(covered_[old]);
+  if (parts.size() > kMostParts) return std::nullopt;
+  QRegion differences;
+  for (const QRect& part : parts) differences += part;
+  return differences;
+}
+
+// The new picture's shapes over part, painted into the image's pixels there alone.
+void TCanvas::PaintPart(const QRect& part, std::size_t first) {
+  uchar* const topLeft = image_.bits() + part.top() * image_.bytesPerLine() + part.left() * 4;
+  QImage target(topLeft, part.width(), part.height(), image_.bytesPerLine(), image_.format());
+  for (std::size_t k = first; k < shapes_.size(); ++k) {
+    if (DeviceBox(shapes_[k].Box).intersects(part)) PaintShape(target, part.topLeft(), shapes_[k]);
+  }
+}
+
+void TCanvas::PaintShape(QImage& target, QPoint origin, const Shape& shape) {
   switch (shape.Kind) {
     case ShapeKind::Rectangle:
-      PixelWriter(image_).Box(DeviceBox(shape.Box), Pen(), ToQColor(shape.Brush).rgb());
+      PixelWriter(target).Box(DeviceBox(shape.Box).translated(-origin), Pen(),
+                              ToQColor(shape.Brush).rgb());
       break;
     case ShapeKind::Ellipses:
-      PaintEllipses(shape);
+      PaintEllipses(target, origin, shape);
       break;
     case ShapeKind::Text:
-      PaintText(shape);
+      PaintText(target, origin, shape);
       break;
   }
 }
 
-void TCanvas::PaintEllipses(const Shape& shape) {
+void TCanvas::PaintEllipses(QImage& target, QPoint origin, const Shape& shape) {
   std::vector<int> edges;
   for (int left = shape.Box.left(); left <= shape.Box.right() + 1; left += shape.CellWidth) {
-    edges.push_back(Device(left));
+    edges.push_back(Device(left) - origin.x());
   }
   rasters_.Trim();
-  PixelWriter(image_).Tokens(edges, Device(shape.Box.top()), Device(shape.Box.bottom() + 1) - 1,
-                             Pen(), ToQColor(shape.Brush).rgb(), rasters_);
+  PixelWriter(target).Tokens(edges, Device(shape.Box.top()) - origin.y(),
+                             Device(shape.Box.bottom() + 1) - 1 - origin.y(), Pen(),
+                             ToQColor(shape.Brush).rgb(), rasters_);
 }
 
 // The band is filled here rather than by Qt, whose band at a scale follows the scaled font's own
@@ -246,7 +342,7 @@ void TCanvas::PaintEllipses(const Shape& shape) {
 // scale, so that they are made at the device's resolution. Their pixels depend on the whole
 // shape, the place included (at a fractional ratio the glyphs fall differently on the device's
 // pixels), and on the ratio: so is the last text's band kept.
-void TCanvas::PaintText(const Shape& shape) {
+void TCanvas::PaintText(QImage& target, QPoint origin, const Shape& shape) {
   const QRect device = DeviceBox(shape.Box);
   auto kept = std::find_if(textPixels_.begin(), textPixels_.end(), [&](const TextPixels& each) {
     return each.Drawn == shape && each.Ratio == ratio_;
@@ -265,7 +361,7 @@ void TCanvas::PaintText(const Shape& shape) {
     textPixels_.push_back({shape, ratio_, std::move(band)});
     kept = textPixels_.end() - 1;
   }
-  PixelWriter(image_).Copy(kept->Band, device.topLeft());
+  PixelWriter(target).Copy(kept->Band, device.topLeft() - origin);
 }
 
 // The first device pixel whose centre lies at or right of (below) a logical coordinate.

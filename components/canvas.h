@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -42,6 +44,12 @@ struct TBrush {
 // So a picture drawn again and again keeps one picture's shapes, whatever reaches past the
 // rectangle under it; and a new pixel ratio, which makes a new image, paints the list again at
 // the new resolution.
+//
+// A picture drawn again over the rectangle under the picture the image shows paints only where
+// the two differ: the boxes of the shapes that one has and the other lacks, in which every shape
+// of the new picture over them is painted again, in order, kept to them. Elsewhere both pictures
+// have the same shapes in the same order, which painted the same pixels. So marks added to a
+// board, or a board that differs from the last in a row, paint about as much as they change.
 class TCanvas {
  public:
   // changed(area) is asked to show the box of each shape drawn again, and the whole canvas at a
@@ -114,13 +122,17 @@ class TCanvas {
   void DropCoveredBy(const QRect& box);
   void DropRepeatOf(const Shape& shape);
   void DropHidden();
-  template <typename Keep>
-  void KeepOnly(Keep keep);
+  template <typename Keep, typename Dropped>
+  void KeepOnly(Keep keep, Dropped dropped);
   QRect Shown(const QRect& box) const;
   void AskRepaint(const QRect& area);
-  void PaintShape(const Shape& shape);
-  void PaintEllipses(const Shape& shape);
-  void PaintText(const Shape& shape);
+  bool PaintDifferencesOnly();
+  std::optional<QRegion> Differences(std::size_t first) const;
+  void PaintPart(const QRect& part, std::size_t first);
+  // Each paints into target, whose top-left pixel is the image's device pixel origin.
+  void PaintShape(QImage& target, QPoint origin, const Shape& shape);
+  void PaintEllipses(QImage& target, QPoint origin, const Shape& shape);
+  void PaintText(QImage& target, QPoint origin, const Shape& shape);
   QRect DeviceBox(const QRect& box) const;
   int Device(int logical) const;
   int Pen() const;
@@ -143,6 +155,11 @@ class TCanvas {
   std::size_t outlastedCount_ = 0;
   std::size_t hiddenCheckAt_ = kFewestChecked;
   static constexpr std::size_t kFewestChecked = 64;
+  // - the painted shapes that a rectangle drawn since the image was painted covered, oldest
+  //   first: with the rectangle under them first, the picture the image shows there; and whether
+  //   they are all the painted shapes dropped since, so that the picture is whole;
+  std::vector<Shape> covered_;
+  bool coveredWhole_ = true;
   // - the metrics of the last texts drawn and the pixels of the last texts painted, newest last,
   //   for the same lines drawn again and again, a few to a picture; the pixels of each token
   //   size, made once and copied.

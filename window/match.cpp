@@ -42,7 +42,7 @@ std::optional<misere::SetUpRefusal> Match::Set(std::int64_t heapCount,
   ComputeLayout(game_);
   game_.Heaps = game_.InitialHeaps;
   if (subtraction) game_.SubtractionSet = ticked;
-  misere::BuildGrundyTable(game_, variant);
+  BuildGrundyTable(variant);
   Run(OnPreview);
   Run(OnBoardChanged);
   shownValue_.reset();
@@ -63,7 +63,7 @@ std::variant<misere::SetUpRefusal, Played> Match::Play(const misere::Subtraction
   Run(OnValueChanged);
   game_.Heaps = game_.InitialHeaps;
   if (subtraction) game_.SubtractionSet = ticked;
-  misere::BuildGrundyTable(game_, variant);
+  BuildGrundyTable(variant);
   game_.Playing = true;
   game_.Turn = 0;
   StartHistory();
@@ -198,6 +198,13 @@ Mover Match::HumanMover(PlayerMode mode) const {
 void Match::ShowPositionValue() {
   shownValue_ = misere::PositionValue(game_);
   Run(OnValueChanged);
+}
+
+void Match::BuildGrundyTable(RuleVariant variant) {
+  const TableRules rules{game_.SubtractionSet, variant};
+  if (tableRules_ == rules) return;
+  misere::BuildGrundyTable(game_, variant);
+  tableRules_ = rules;
 }
 
 void Match::StartHistory() {

@@ -123,6 +123,7 @@ class Match {
   // The step from stepStart, when a human's take began one.
   void Record(const std::optional<MoveHistory::Position>& stepStart, const Played& played);
   void GoTo(const MoveHistory::Step& step);
+  void BuildGrundyTable(misere::RuleVariant variant);
 
   misere::GameState& game_;
   std::optional<std::int32_t> shownValue_;
@@ -131,6 +132,13 @@ class Match {
   std::optional<Hint> hint_;
   bool valuesShown_ = false;
   misere::TakeValues takeValues_{};
+  // The rules the Grundy table was last built for: SET then PLAY under the same builds it once.
+  struct TableRules {
+    misere::SubtractionSetFlags Set{};
+    misere::RuleVariant Variant{};
+    friend bool operator==(const TableRules&, const TableRules&) = default;
+  };
+  std::optional<TableRules> tableRules_;
   misere::ComputerLevel level_ = misere::ComputerLevel::Best;
   std::mt19937 random_;
 };

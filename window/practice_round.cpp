@@ -11,6 +11,11 @@ PracticeRound::PracticeRound(const misere::GameState& rules, misere::RuleVariant
       mistakes_(std::move(mistakes)),
       random_(seed) {}
 
+std::uint32_t PracticeRound::FreshSeed() {
+  static std::random_device device;
+  return device();
+}
+
 misere::PracticePosition PracticeRound::Next() {
   answered_ = false;
   fromMistake_ = nextMistake_ < mistakes_.size();

@@ -24,6 +24,9 @@ class PracticeRound {
 
   PracticeRound(const misere::GameState& rules, misere::RuleVariant variant, int level,
                 std::vector<misere::PracticePosition> mistakes, std::uint32_t seed);
+  // A seed for a round of its own, from the system's random device, which is opened once:
+  // opening it takes longer than the rest of a round's start.
+  static std::uint32_t FreshSeed();
 
   // The next position to answer.
   misere::PracticePosition Next();

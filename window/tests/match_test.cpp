@@ -125,6 +125,43 @@ TEST_F(MatchTest, UnderNimNoBoxNeedBeTicked) {
   EXPECT_EQ(match.ShownValue(), 3 ^ 4);
 }
 
+// PLAY plays under the boxes ticked then, whatever SET previewed, and SET under its own; each
+// step's table is that of its rules, also when the step before was under others.
+TEST_F(MatchTest, TheGrundyTableIsThatOfTheRulesOfTheLastSetOrPlay) {
+  struct Step {
+    bool Play;
+    RuleVariant Variant;
+    SubtractionSetFlags Set;
+  };
+  const struct {
+    const char* Name;
+    std::vector<Step> Steps;
+  } cases[] = {
+      {"PLAY under the set SET previewed",
+       {{false, kSubtraction, kDefaultSet}, {true, kSubtraction, kDefaultSet}}},
+      {"PLAY under another set",
+       {{false, kSubtraction, kDefaultSet}, {true, kSubtraction, SetOf({1, 2})}}},
+      {"PLAY under Nim", {{false, kSubtraction, kDefaultSet}, {true, kNim, kDefaultSet}}},
+      {"SET and PLAY under the set of two steps before",
+       {{false, kSubtraction, kDefaultSet},
+        {true, kNim, kDefaultSet},
+        {false, kSubtraction, kDefaultSet},
+        {true, kSubtraction, kDefaultSet}}},
+      {"SET again after PLAY under another set",
+       {{true, kSubtraction, SetOf({1, 2})}, {false, kSubtraction, kDefaultSet}}},
+  };
+  for (const auto& each : cases) {
+    for (const Step& step : each.Steps) {
+      if (step.Play) {
+        Play(PlayerMode::TwoPlayers, step.Variant, step.Set);
+      } else {
+        ASSERT_EQ(Set(kDefaultHeaps, step.Set, step.Variant), std::nullopt) << each.Name;
+      }
+      EXPECT_EQ(game.GrundyTable, misere::model::GrundyTable(step.Variant, step.Set)) << each.Name;
+    }
+  }
+}
+
 TEST_F(MatchTest, PlayStartsFromTheSetUpAndTheComputerOpensAsSecond) {
   ASSERT_EQ(Set(kDefaultHeaps), std::nullopt);
   Played played = Play(PlayerMode::TwoPlayers);
