@@ -163,6 +163,11 @@ class TForm1 : public TForm {
   bool PracticeTake(Token token);
   void ShowPracticeScore();
   QString PracticeScoreNotice() const;
+  // The levels the learner may choose while practising, by the board's digits and the menu.
+  void PlacePracticeLevels();
+  void ShowPracticeLevels(bool shown);
+  void CheckPracticeLevel();
+  void PracticeLevelClick(int level);
   // The record's side of the window.
   void PlaceRecordItem();
   void MakeRecordWindow();
@@ -195,6 +200,8 @@ class TForm1 : public TForm {
   std::optional<PracticeRound> practice_;
   // The level the next round starts at: where the last one left it.
   int practiceLevel_ = 1;
+  // A separator, then the items of levels 1 to kPracticeLevels.
+  QList<QAction*> practiceLevelItems_;
   misere::GameState beforePractice_{};
   GameLog gameLog_;
   // Made when first asked for; recordAsked_ from then on.

@@ -32,3 +32,9 @@ bool PracticeRound::Answer(bool wins) {
   ++level_;
   return true;
 }
+
+void PracticeRound::Choose(int level) {
+  level_ = std::clamp(level, 1, misere::kPracticeLevels);
+  nextMistake_ = mistakes_.size();
+  streak_ = 0;
+}
