@@ -169,7 +169,9 @@ void TForm1::NameForScreenReaders() {
   Label2->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP("misere", "各山のグランディ数のニム和")));
 }
 
+// A practice round keeps the game it started with, whatever the buttons say since.
 misere::RuleVariant TForm1::Variant() const {
+  if (practice_) return practice_->Variant();
   return RadioButton5->Checked() ? misere::RuleVariant::MisereNim
                                  : misere::RuleVariant::MisereSubtraction;
 }

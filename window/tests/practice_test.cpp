@@ -276,6 +276,28 @@ class PracticeTest : public QObject {
              (QStringList{kBestLevel, kPracticeItem, PracticeLevelItem(2)}));
   }
 
+  // The round keeps the rules it started with when the buttons choose another game: a take its set
+  // refuses is no answer and no move either, though Nim would allow it.
+  void theRoundKeepsItsRulesWhenTheButtonsChange() {
+    KeyboardPlayer p;
+    QVERIFY(p.form);
+    const QString caption = p.form->windowTitle();
+    QVERIFY(p.Tick({2, 5, 6}));
+    QVERIFY(p.SetUp("2", {"7", "8"}));
+    QVERIFY(p.TabToBoard());
+    p.Press(Qt::Key_P);
+    const QList<int> heaps = p.HeardHeaps();
+    QVERIFY(p.Choose(misere::RuleVariant::MisereNim));
+    QVERIFY(p.TabToBoard());
+    ReaderEvents reader;
+    QCOMPARE(p.Take(1, heaps[0]), kNone);
+    QCOMPARE(p.HeardHeaps(), heaps);
+    QCOMPARE(p.form->Game.Turn, 0);
+    QCOMPARE(p.form->windowTitle(), PracticeTitle(caption, 1, ScoreNotice(0, 0)));
+    QVERIFY(!reader.Notices().isEmpty());
+    QCOMPARE(reader.Notices().last(), RefusalNotice(1, 1, "2 5 6"));
+  }
+
   // The values of the takes would give the answer away: practice neither shows nor says them,
   // and they come back after it.
   void takeValuesStayHiddenWhilePractising() {
