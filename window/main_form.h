@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
+#include <random>
 
 #include "board.h"
 #include "board_cursor.h"
@@ -73,6 +75,9 @@ class TForm1 : public TForm {
   TRadioButton* RadioButton5;
 
   misere::GameState Game;
+  // Whatever the window leaves to chance, the computer's moves at random and the positions of
+  // practice rounds, follows from seed from now on, so that a run can be repeated.
+  void SeedRandomness(std::uint32_t seed);
 
   void FormCreate();
   void FormPaint();
@@ -198,6 +203,8 @@ class TForm1 : public TForm {
   misere::HeapValues heapValues_{};
   QAction* practiceItem_ = nullptr;
   std::optional<PracticeRound> practice_;
+  // Each round's seed.
+  std::mt19937 practiceSeeds_{std::random_device{}()};
   // The level the next round starts at: where the last one left it.
   int practiceLevel_ = 1;
   // A separator, then the items of levels 1 to kPracticeLevels.

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <random>
 #include <tuple>
 #include <utility>
 
@@ -89,7 +88,7 @@ void TForm1::StartPractice() {
   }
   beforePractice_ = Game;
   practice_.emplace(rules, variant, practiceLevel_, gameLog_.Mistakes(rules, variant),
-                    std::random_device{}());
+                    practiceSeeds_());
   practiceItem_->setChecked(true);
   ShowPracticeLevels(true);
   AskPractice({Tr(kPracticeStarts)});
