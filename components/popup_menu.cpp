@@ -51,7 +51,9 @@ QAction* TPopupMenu::Add(const QString& caption, const QList<QKeySequence>& shor
     item->setShortcutContext(Qt::WindowShortcut);
     owner_.addAction(item);
   }
-  connect(item, &QAction::triggered, this,
+  // The item, not the menu, holds the connection: a menu drops its own connections to an item
+  // taken out of it, and an item may be taken out and put back.
+  connect(item, &QAction::triggered, item,
           [this, onClick = std::move(onClick)] { Dispatch(owner_, onClick); });
   return item;
 }

@@ -364,6 +364,10 @@ The options start the window on a position, as if it had been typed and SET pres
         <translation>Up to level %1</translation>
     </message>
     <message>
+        <source>練習のレベル%1</source>
+        <translation>Practice level %1</translation>
+    </message>
+    <message>
         <source>棋譜</source>
         <translation>Record of the game</translation>
     </message>

@@ -38,6 +38,10 @@ void BoardKeyboard::AddKey(int key, std::function<void()> action) {
   keys_[key] = std::move(action);
 }
 
+void BoardKeyboard::RemoveKey(int key) {
+  keys_.erase(key);
+}
+
 void BoardKeyboard::PutCursor(Token at) {
   if (!gameOn_()) return;
   cursor_.Put(game_, at);

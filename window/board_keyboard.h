@@ -28,6 +28,8 @@ class BoardKeyboard : public QObject {
 
   // A key of the board's own beyond the cursor's, such as a letter; action runs as a handler does.
   void AddKey(int key, std::function<void()> action);
+  // The key is no longer the board's.
+  void RemoveKey(int key);
   // The cursor goes onto this token while a game is on; told as any cursor move is.
   void PutCursor(Token at);
   // After the heaps changed, or what the cursor's token says of them.

@@ -169,7 +169,14 @@ void TForm1::NameForScreenReaders() {
   Label2->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP("misere", "各山のグランディ数のニム和")));
 }
 
+void TForm1::SeedRandomness(std::uint32_t seed) {
+  match_.Reseed(seed);
+  practiceSeeds_.seed(seed);
+}
+
+// A practice round keeps the game it started with, whatever the buttons say since.
 misere::RuleVariant TForm1::Variant() const {
+  if (practice_) return practice_->Variant();
   return RadioButton5->Checked() ? misere::RuleVariant::MisereNim
                                  : misere::RuleVariant::MisereSubtraction;
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
+#include <random>
 
 #include "board.h"
 #include "board_cursor.h"
@@ -73,6 +75,9 @@ class TForm1 : public TForm {
   TRadioButton* RadioButton5;
 
   misere::GameState Game;
+  // Whatever the window leaves to chance, the computer's moves at random and the positions of
+  // practice rounds, follows from seed from now on, so that a run can be repeated.
+  void SeedRandomness(std::uint32_t seed);
 
   void FormCreate();
   void FormPaint();
@@ -163,6 +168,11 @@ class TForm1 : public TForm {
   bool PracticeTake(Token token);
   void ShowPracticeScore();
   QString PracticeScoreNotice() const;
+  // The levels the learner may choose while practising, by the board's digits and the menu.
+  void PlacePracticeLevels();
+  void ShowPracticeLevels(bool shown);
+  void CheckPracticeLevel();
+  void PracticeLevelClick(int level);
   // The record's side of the window.
   void PlaceRecordItem();
   void MakeRecordWindow();
@@ -193,8 +203,12 @@ class TForm1 : public TForm {
   misere::HeapValues heapValues_{};
   QAction* practiceItem_ = nullptr;
   std::optional<PracticeRound> practice_;
+  // Each round's seed.
+  std::mt19937 practiceSeeds_{std::random_device{}()};
   // The level the next round starts at: where the last one left it.
   int practiceLevel_ = 1;
+  // A separator, then the items of levels 1 to kPracticeLevels.
+  QList<QAction*> practiceLevelItems_;
   misere::GameState beforePractice_{};
   GameLog gameLog_;
   // Made when first asked for; recordAsked_ from then on.

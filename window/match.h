@@ -57,6 +57,8 @@ class Match {
   // Inline, so that a window whose handlers are left out of a test program still makes one.
   explicit Match(misere::GameState& game, std::uint32_t seed = std::random_device{}())
       : game_(game), random_(seed) {}
+  // The computer's moves at random start again from seed.
+  void Reseed(std::uint32_t seed) { random_.seed(seed); }
 
   // What shows the match, told of each change as it is made and in that order, as screen readers
   // follow them: against the computer a take shows the board once after the take and again after

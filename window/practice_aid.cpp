@@ -54,6 +54,7 @@ void TForm1::PlacePracticeItem() {
   practiceItem_ = PopupMenu1->AddCheckable(Tr(kPractice), {QKeySequence(Qt::Key_P)},
                                            [this] { PracticeClick(); });
   keyboard_->AddKey(Qt::Key_P, [this] { PracticeClick(); });
+  PlacePracticeLevels();
 }
 
 void TForm1::LogGameStart() {
@@ -87,8 +88,9 @@ void TForm1::StartPractice() {
   }
   beforePractice_ = Game;
   practice_.emplace(rules, variant, practiceLevel_, gameLog_.Mistakes(rules, variant),
-                    PracticeRound::FreshSeed());
+                    practiceSeeds_());
   practiceItem_->setChecked(true);
+  ShowPracticeLevels(true);
   AskPractice({Tr(kPracticeStarts)});
 }
 
@@ -125,6 +127,7 @@ bool TForm1::PracticeTake(Token token) {
   if (review->Value == misere::MoveValue::Winning) {
     const bool raised = practice_->Answer(true);
     practiceLevel_ = practice_->Level();
+    CheckPracticeLevel();
     QStringList told{Tr(kRightAnswer).arg(heap).arg(taken), PracticeScoreNotice()};
     if (raised) told << Tr(kLevelRaised).arg(practice_->Level());
     AskPractice(told);
@@ -153,6 +156,7 @@ void TForm1::EndPractice() {
   const misere::RuleVariant variant = practice_->Variant();
   practice_.reset();
   practiceItem_->setChecked(false);
+  ShowPracticeLevels(false);
   SetCaption(QString::fromUtf8(kGameCaption));
   const auto setUp = [this, variant](const misere::GameState& from,
                                      const misere::SubtractionSetFlags& set) {

@@ -11,11 +11,6 @@ PracticeRound::PracticeRound(const misere::GameState& rules, misere::RuleVariant
       mistakes_(std::move(mistakes)),
       random_(seed) {}
 
-std::uint32_t PracticeRound::FreshSeed() {
-  static std::random_device device;
-  return device();
-}
-
 misere::PracticePosition PracticeRound::Next() {
   answered_ = false;
   fromMistake_ = nextMistake_ < mistakes_.size();
@@ -36,4 +31,10 @@ bool PracticeRound::Answer(bool wins) {
   streak_ = 0;
   ++level_;
   return true;
+}
+
+void PracticeRound::Choose(int level) {
+  level_ = std::clamp(level, 1, misere::kPracticeLevels);
+  nextMistake_ = mistakes_.size();
+  streak_ = 0;
 }

@@ -16,7 +16,8 @@ struct PracticeScore {
 
 // A run of positions to find the winning move in, under the rules it was started with: first the
 // positions a player went wrong in during the games before, then positions drawn at the level.
-// Only the first answer to a position counts; a run of right first answers raises the level.
+// Only the first answer to a position counts; a run of right first answers raises the level, and
+// the learner may choose it.
 class PracticeRound {
  public:
   // Right first answers in a row that raise the level.
@@ -24,9 +25,6 @@ class PracticeRound {
 
   PracticeRound(const misere::GameState& rules, misere::RuleVariant variant, int level,
                 std::vector<misere::PracticePosition> mistakes, std::uint32_t seed);
-  // A seed for a round of its own, from the system's random device, which is opened once:
-  // opening it takes longer than the rest of a round's start.
-  static std::uint32_t FreshSeed();
 
   // The next position to answer.
   misere::PracticePosition Next();
@@ -34,6 +32,9 @@ class PracticeRound {
   bool FromMistake() const { return fromMistake_; }
   // Scores the answer if it is the position's first; true when it raised the level.
   bool Answer(bool wins);
+  // The level chosen by the learner: from now on every position is drawn at it, the mistakes not
+  // yet asked included, and the run of right answers that would raise it starts again.
+  void Choose(int level);
 
   int Level() const { return level_; }
   PracticeScore Score() const { return score_; }

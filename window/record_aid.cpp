@@ -60,7 +60,13 @@ void TForm1::ShowRecord() {
 void TForm1::RecordRowChosen(int row) {
   const auto before = static_cast<std::size_t>(row);
   bool back = false;
-  while (match_.Recorded().Count() > before && match_.Undo()) back = true;
+  while (match_.Recorded().Count() > before) {
+    const auto step = match_.Undo();
+    if (!step) break;
+    // The log that practice draws on forgets the moves, as after an undo.
+    gameLog_.Undone(step->Moves.size());
+    back = true;
+  }
   activateWindow();
   setFocus(Qt::ActiveWindowFocusReason);
   if (!back) {

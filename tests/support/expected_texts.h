@@ -207,6 +207,10 @@ inline QString ScoreNotice(int asked, int right) {
 inline QString LevelRaisedNotice(int level) {
   return QStringLiteral("レベル%1に上がりました").arg(level);
 }
+// The items of the levels a learner chooses while practising.
+inline QString PracticeLevelItem(int level) {
+  return QStringLiteral("練習のレベル%1").arg(level);
+}
 inline QString PracticeTitle(const QString& caption, int level, const QString& score) {
   return QStringLiteral("%1 - 練習 レベル%2 %3").arg(caption).arg(level).arg(score);
 }

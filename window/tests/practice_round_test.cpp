@@ -1,7 +1,7 @@
 // A practice round and the log of the games it draws on, without a window: every position offered
 // is a win for the player to move, judged by the exhaustive search where it reaches and by the
 // engine beyond; the mistakes of earlier games come first; the score and the level follow the
-// first answers.
+// first answers, or the learner's choice.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +104,55 @@ TEST(PracticeRound, MistakesComeFirstThenDrawnPositions) {
   EXPECT_TRUE(round.FromMistake());
   round.Next();
   EXPECT_FALSE(round.FromMistake());
+}
+
+// Each level chosen, in an order no run of answers would reach them, draws its positions at once:
+// of its sizes, won for the player to move, the mistakes not yet asked passed over.
+TEST_P(PracticeRoundRules, AChosenLevelDrawsItsPositionsAtOnce) {
+  const JudgedRules& rules = GetParam();
+  const GameState empty = misere::testing::RulesState(rules);
+  misere::testing::MisereSearch search(rules.set);
+  PracticeRound round(empty, rules.variant, 1, {{3, {1, 2, 4}}}, 20270103);
+  for (const int level : {5, 2, 4, 1, 3}) {
+    round.Choose(level);
+    EXPECT_EQ(round.Level(), level);
+    const misere::PracticeSizes sizes = misere::SizesOfLevel(level, empty, rules.variant);
+    for (int asked = 0; asked < 4; ++asked) {
+      const PracticePosition position = round.Next();
+      EXPECT_FALSE(round.FromMistake()) << position;
+      EXPECT_GE(position.HeapCount, sizes.MinHeaps) << position;
+      EXPECT_LE(position.HeapCount, sizes.MaxHeaps) << position;
+      for (const int heap : HeapsOf(position)) {
+        EXPECT_TRUE(heap >= 1 && heap <= sizes.MaxSize) << "level " << level << ": " << position;
+      }
+      EXPECT_TRUE(misere::PlayerToMoveWins(misere::PracticeState(empty, position), rules.variant))
+          << position;
+      if (level <= kSearchedLevels) {
+        EXPECT_TRUE(search.PlayerToMoveWins(HeapsOf(position))) << position;
+      }
+    }
+  }
+}
+
+// A level chosen in the middle of a run of right answers: the run starts again from it.
+TEST(PracticeRound, ChoosingALevelStartsTheRunAgain) {
+  PracticeRound round(misere::testing::RulesState(kRoundRules[0]), RuleVariant::MisereNim, 1, {},
+                      7);
+  for (int right = 1; right < PracticeRound::kRaiseAfter; ++right) {
+    round.Next();
+    EXPECT_FALSE(round.Answer(true));
+  }
+  round.Choose(4);
+  for (int right = 1; right < PracticeRound::kRaiseAfter; ++right) {
+    round.Next();
+    EXPECT_FALSE(round.Answer(true));
+  }
+  EXPECT_EQ(round.Level(), 4);
+  round.Next();
+  EXPECT_TRUE(round.Answer(true));
+  EXPECT_EQ(round.Level(), 5);
+  EXPECT_EQ(round.Score(), (PracticeScore{2 * PracticeRound::kRaiseAfter - 1,
+                                          2 * PracticeRound::kRaiseAfter - 1}));
 }
 
 // Under Nim 1 2 4 is won (nim-sum 7), and taking the heap of one loses it (2 4, nim-sum 6); 3 5 7

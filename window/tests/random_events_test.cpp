@@ -1,12 +1,16 @@
 // Seeded random events against the real window: text typed into the edits, boxes and buttons
 // clicked, SET and PLAY pressed, clicks anywhere on the window and above all on the tokens, and
-// the teaching aids: undo and redo by their keys, the hint and the values by the board's letters,
-// and the menu opened by a right-click on the panels or by its keys, an item then chosen by keys
-// (the levels among them). Before every event the window model predicts what the window will hold
-// and show after it, and the window must show exactly that: an undo the position, turn and value
-// before the step, a redo those after it. The run is reproducible from its seed:
-// a fixed list of seeds in the suite, or MISERE_RANDOM_SEED alone (the fuzzing step gives a fresh
-// one), and MISERE_RANDOM_EVENTS (default 1500).
+// the teaching aids: undo and redo by their keys, the hint, the values and the heaps' values by
+// the board's letters, the menu opened by a right-click on the panels or by its keys, an item then
+// chosen by keys (the levels among them), the record opened and closed, walked by its arrows and
+// a row chosen to go back to, and practice rounds started, answered, set to a level by a digit and
+// left. Before every event the window model predicts what the window will hold and show after it,
+// and the window must show exactly that: an undo the position, turn and value before the step, a
+// redo those after it, the record a row a move since PLAY, a practice round a position won for the
+// player to move and the score in the title, and leaving it the set-up before it. The run is
+// reproducible from its seed, which draws the practice rounds' positions too: a fixed list of
+// seeds in the suite, or MISERE_RANDOM_SEED alone (the fuzzing step gives a fresh one), and
+// MISERE_RANDOM_EVENTS (default 1500).
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -18,6 +22,8 @@
 #include <deque>
 #include <random>
 
+#include "practice_model.h"
+#include "record_window.h"
 #include "test_classes.h"
 #include "window_fixture.h"
 #include "window_model.h"
@@ -57,7 +63,9 @@ class Random {
 // The window driven by random events, each one predicted before it happens.
 class Run {
  public:
-  explicit Run(std::uint64_t seed) : random_(seed) {}
+  explicit Run(std::uint64_t seed) : random_(seed), caption_(w.form->windowTitle()) {
+    w.form->SeedRandomness(static_cast<std::uint32_t>(seed));
+  }
 
   Window w;
   QString description;
@@ -67,6 +75,11 @@ class Run {
   long plays = 0;
   // Undos and redos that went to another position.
   long walks = 0;
+  // Rows of the record chosen that went back to another position.
+  long rowsBack = 0;
+  // Practice answers that were right, and rounds left.
+  long rightAnswers = 0;
+  long roundsLeft = 0;
 
   // What the window showed that the model does not hold, such as a menu's items; empty when
   // nothing.
@@ -76,16 +89,29 @@ class Run {
   Shown Event() {
     taken_.clear();
     fault.clear();
+    asked_ = false;
     const Shown before = Read();
-    Shown expected = random_.Chance(22) ? Aid(before) : Command(before);
+    Shown expected = recordOpen_ && random_.Chance(10)      ? RecordKey(before)
+                     : practice_.On() && random_.Chance(12) ? PracticeAnswer(before)
+                     : random_.Chance(22)                   ? Aid(before)
+                                                            : Command(before);
     QApplication::processEvents();
     taken_ += w.boxes.TakeTexts();
     boxes += taken_.size();
-    if (expected.Game.Heaps != before.Game.Heaps) ++moves;
+    // A position asked is the window's to draw: judged, not foretold.
+    if (asked_) expected = AskedPosition(expected);
+    if (expected.Game.Heaps != before.Game.Heaps && !asked_) ++moves;
+    recorded_ = expected.Recorded;
+    fault += LearningDifference(expected);
     return expected;
   }
 
-  Shown Read() const { return window_model::Read(w, taken_); }
+  // The moves since PLAY are the model's: the window shows them only in the record.
+  Shown Read() const {
+    Shown shown = window_model::Read(w, taken_);
+    shown.Recorded = recorded_;
+    return shown;
+  }
 
  private:
   // The set-up's controls, SET, PLAY and clicks; a move starts a step of the history, a SET or
@@ -144,17 +170,19 @@ class Run {
     return expected;
   }
 
+  // SET and PLAY leave practice first.
   Shown AfterSet(const Shown& before) {
-    Shown after = window_model::AfterSet(before);
+    Shown after = window_model::AfterSet(LeavePractice(before));
     if (after.Boxes.isEmpty()) history_.Clear();
     return after;
   }
   Shown AfterPlay(const Shown& before) {
-    Shown after = window_model::AfterPlay(before, Reply());
+    Shown after = window_model::AfterPlay(LeavePractice(before), Reply());
     if (after.Boxes != QStringList{kNoCheckBox}) history_.Clear();
     return after;
   }
   Shown AfterBoardClick(const Shown& before, QPoint at) {
+    if (practice_.On()) return PracticeClick(before, at);
     Shown after = window_model::AfterClick(before, at, Reply());
     if (after.Game.Heaps != before.Game.Heaps) history_.Record(before);
     return after;
@@ -205,13 +233,13 @@ class Run {
     expected.Boxes.clear();
     Activate();
     const int roll = random_.Below(100);
-    if (roll < 20) {
+    if (roll < 17) {
       description = QStringLiteral("Ctrl+Z on the board");
       FocusBoard();
       Press(Qt::Key_Z, Qt::ControlModifier);
       return Walked(expected, history_.Undo(expected));
     }
-    if (roll < 35) {
+    if (roll < 29) {
       const bool shifted = random_.Chance(30);
       description = shifted ? QStringLiteral("Ctrl+Shift+Z on the board")
                             : QStringLiteral("Ctrl+Y on the board");
@@ -223,20 +251,190 @@ class Run {
       }
       return Walked(expected, history_.Redo(expected));
     }
-    if (roll < 45) {
+    if (roll < 36) {
       description = QStringLiteral("H on the board");
       FocusBoard();
       Press(Qt::Key_H);
       return expected;
     }
-    if (roll < 53) {
+    if (roll < 42) {
       description = QStringLiteral("V on the board");
       FocusBoard();
       Press(Qt::Key_V);
       valuesShown_ = !valuesShown_;
       return expected;
     }
+    if (roll < 47) {
+      description = QStringLiteral("G on the board");
+      FocusBoard();
+      Press(Qt::Key_G);
+      heapValuesShown_ = !heapValuesShown_;
+      return expected;
+    }
+    if (roll < 54) {
+      description = QStringLiteral("R on the board");
+      FocusBoard();
+      Press(Qt::Key_R);
+      recordOpen_ = !recordOpen_;
+      return expected;
+    }
+    if (roll < 61) return PracticeKey(expected);
+    if (roll < 68) return LevelDigit(expected);
     return FromMenu(expected);
+  }
+
+  // P: a round starts, or the one going on ends.
+  Shown PracticeKey(Shown expected) {
+    description = QStringLiteral("P on the board");
+    FocusBoard();
+    Press(Qt::Key_P);
+    if (practice_.On()) return LeavePractice(expected);
+    if (practice_.Start(expected)) {
+      history_.Clear();
+      asked_ = true;
+    }
+    return expected;
+  }
+
+  // A digit on the board: while practising, 1 to 5 choose the level and ask at it; else nothing.
+  Shown LevelDigit(Shown expected) {
+    const int digit =
+        random_.Chance(85) ? random_.Between(1, misere::kPracticeLevels) : random_.Pick({0, 6, 9});
+    description = QStringLiteral("%1 on the board").arg(digit);
+    FocusBoard();
+    Press(static_cast<Qt::Key>(Qt::Key_0 + digit));
+    if (practice_.On() && digit >= 1 && digit <= misere::kPracticeLevels) {
+      practice_.Choose(digit);
+      asked_ = true;
+    }
+    return expected;
+  }
+
+  Shown LeavePractice(Shown shown) {
+    if (!practice_.On()) return shown;
+    ++roundsLeft;
+    return practice_.Leave(std::move(shown));
+  }
+
+  // The position the window asks now, judged: won for the player to move.
+  Shown AskedPosition(const Shown& expected) {
+    const misere::GameState asked = w.form->Game;
+    Shown shown = practice_.Asked(expected, asked);
+    if (!practice_.Wins(shown.Game)) {
+      fault += QStringLiteral("\npractice asks %1, lost for the player to move")
+                   .arg(QString::fromStdString(misere::model::HeapsText(shown.Game)));
+    }
+    return shown;
+  }
+
+  // A click on the board while practising: a take the rules allow is an answer, judged; a right
+  // one brings the next position, a wrong one leaves the position to be tried again.
+  Shown PracticeClick(Shown expected, QPoint at) {
+    expected.Boxes.clear();
+    const misere::GameState& game = expected.Game;
+    const std::optional<TokenRef> token = TokenUnder(game, at);
+    if (!game.Playing || !token ||
+        !misere::model::IsLegal(game, practice_.Variant(), token->Heap, token->Index)) {
+      return expected;
+    }
+    misere::GameState after = game;
+    after.Heaps[token->Heap] = token->Index;
+    const bool right = !practice_.Wins(after);
+    practice_.Answer(right);
+    if (right) {
+      ++rightAnswers;
+      asked_ = true;
+    }
+    return expected;
+  }
+
+  // An answer while practising: half the time a right one, when the model finds one.
+  Shown PracticeAnswer(const Shown& before) {
+    const misere::GameState& game = before.Game;
+    QList<misere::Move> right;
+    QList<misere::Move> legal;
+    for (int heap = 0; heap < game.HeapCount; ++heap) {
+      for (int left = 0; left < game.Heaps[heap]; ++left) {
+        if (!misere::model::IsLegal(game, practice_.Variant(), heap, left)) continue;
+        legal << misere::Move{heap, left};
+        misere::GameState after = game;
+        after.Heaps[heap] = left;
+        if (!practice_.Wins(after)) right << misere::Move{heap, left};
+      }
+    }
+    const QList<misere::Move>& from = !right.isEmpty() && random_.Chance(50) ? right : legal;
+    if (from.isEmpty()) {
+      description = QStringLiteral("no answer to give");
+      return before;
+    }
+    const misere::Move move = from[random_.Below(from.size())];
+    const QPoint at = TokenCentre(game, {move.Heap, move.NewSize});
+    description = QStringLiteral("practice answer: heap %1 left with %2, at (%3, %4)")
+                      .arg(move.Heap + 1)
+                      .arg(move.NewSize)
+                      .arg(at.x())
+                      .arg(at.y());
+    taken_ += w.Click(at.x(), at.y());
+    return PracticeClick(before, at);
+  }
+
+  RecordWindow* Record() const { return w.form->findChild<RecordWindow*>(); }
+
+  // A key in the record's list: the arrows move its current row, Enter goes back to before the
+  // row's move, undoing step by step, and Escape closes it.
+  Shown RecordKey(Shown expected) {
+    expected.Boxes.clear();
+    RecordWindow* record = Record();
+    if (!record) {
+      fault += QStringLiteral("no record window");
+      return expected;
+    }
+    record->activateWindow();
+    if (!QTest::qWaitFor([record] { return QApplication::activeWindow() == record; })) {
+      fault += QStringLiteral("the record never active\n");
+    }
+    RecordList& list = record->List();
+    const int roll = random_.Below(100);
+    const Qt::Key key = roll < 35   ? Qt::Key_Up
+                        : roll < 70 ? Qt::Key_Down
+                        : roll < 88 ? (random_.Chance(50) ? Qt::Key_Return : Qt::Key_Enter)
+                                    : Qt::Key_Escape;
+    const int row = list.currentRow();
+    description = QStringLiteral("key %1 in the record, on row %2 of %3")
+                      .arg(QKeySequence(key).toString())
+                      .arg(row)
+                      .arg(list.count());
+    QTest::keyClick(&list, key);
+    if (key == Qt::Key_Escape) {
+      recordOpen_ = false;
+      return expected;
+    }
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || row < 0) return expected;
+    const Shown from = expected;
+    while (expected.Recorded > row && history_.CanUndo()) expected = history_.Undo(expected);
+    if (expected.Game.Heaps != from.Game.Heaps) ++rowsBack;
+    return Walked(from, expected);
+  }
+
+  // The learning aids as the window shows them: the record open with a row a move since PLAY,
+  // and the title with the round's level and score while practising.
+  QString LearningDifference(const Shown& expected) const {
+    QStringList lines;
+    const RecordWindow* record = Record();
+    const bool open = record && record->isVisible();
+    if (open != recordOpen_) {
+      lines << QStringLiteral("record open: %1, expected %2").arg(open).arg(recordOpen_);
+    }
+    if (open && record->List().count() != expected.Recorded) {
+      lines << QStringLiteral("record: %1 rows, expected %2")
+                   .arg(record->List().count())
+                   .arg(expected.Recorded);
+    }
+    const QString title = practice_.On() ? practice_.Title(caption_) : caption_;
+    if (w.form->windowTitle() != title) {
+      lines << QStringLiteral("title: '%1', expected '%2'").arg(w.form->windowTitle(), title);
+    }
+    return lines.join(u'\n');
   }
 
   // The menu opened by a right-click on a panel, or by Shift+F10 or the Menu key on the board or a
@@ -287,6 +485,7 @@ class Run {
       return expected;
     }
     fault += MenuDifference(items);
+    fault += LearningItemsDifference(menu->actions());
     if (random_.Chance(15)) {
       description += QStringLiteral(", Escape");
       QTest::keyClick(menu, Qt::Key_Escape);
@@ -339,6 +538,35 @@ class Run {
     compare(QStringLiteral("level ticked"), ticked.join(u'|'), kLevelCaptions[level_ - kBest]);
     return lines.join(u'\n');
   }
+  // The heaps' values and practice ticked as the model holds them, and the practice levels only
+  // while practising, the one in play ticked.
+  QString LearningItemsDifference(const QList<QAction*>& all) const {
+    QStringList lines;
+    QStringList levels;
+    for (const QAction* item : all) {
+      const QString caption = item->text();
+      if (caption == kShowHeapValuesItem && item->isChecked() != heapValuesShown_) {
+        lines << QStringLiteral("heaps' values ticked: %1").arg(item->isChecked());
+      }
+      if (caption == kPracticeItem && item->isChecked() != practice_.On()) {
+        lines << QStringLiteral("practice ticked: %1").arg(item->isChecked());
+      }
+      if (caption.startsWith(PracticeLevelItem(0).chopped(1))) {
+        levels << caption + (item->isChecked() ? QStringLiteral(" ticked") : QString());
+      }
+    }
+    QStringList held;
+    for (int level = 1; practice_.On() && level <= misere::kPracticeLevels; ++level) {
+      held << PracticeLevelItem(level) +
+                  (level == practice_.Level() ? QStringLiteral(" ticked") : QString());
+    }
+    if (levels != held) {
+      lines
+          << QStringLiteral("levels: '%1', expected '%2'").arg(levels.join(u'|'), held.join(u'|'));
+    }
+    return lines.join(u'\n');
+  }
+
   TRadioButton* RadioButton(int which) const {
     TRadioButton* const buttons[] = {w.form->RadioButton1, w.form->RadioButton2,
                                      w.form->RadioButton3, w.form->RadioButton4,
@@ -440,10 +668,17 @@ class Run {
   }
 
   Random random_;
+  QString caption_;
   QStringList taken_;
   window_model::History history_;
   bool valuesShown_ = false;
   int level_ = kBest;
+  bool heapValuesShown_ = false;
+  bool recordOpen_ = false;
+  int recorded_ = 0;
+  PracticeModel practice_;
+  // The event made the window ask a practice position.
+  bool asked_ = false;
 };
 
 bool BoxStillOpen() {
@@ -523,18 +758,26 @@ class RandomEventsTest : public QObject {
       }
     }
     qInfo().noquote() << QStringLiteral(
-                             "seed %1: %2 events in %3 s, %4 boxes, %5 moves, %6 undone or redone")
+                             "seed %1: %2 events in %3 s, %4 boxes, %5 moves, %6 undone or redone, "
+                             "%7 back by the record, %8 right answers, %9 rounds left")
                              .arg(seed)
                              .arg(count)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                              .arg(run.boxes)
                              .arg(run.moves)
-                             .arg(run.walks);
-    // The suite's seeds are chosen to move and to undo; a seed given from outside (a fresh one
+                             .arg(run.walks)
+                             .arg(run.rowsBack)
+                             .arg(run.rightAnswers)
+                             .arg(run.roundsLeft);
+    // The suite's seeds are chosen to move, to undo, to go back by the record and to practise; a
+    // seed given from outside (a fresh one
     // of the fuzzing step) may happen to do neither, which is no fault of the game.
     if (qEnvironmentVariableIsSet("MISERE_RANDOM_SEED")) return;
     QVERIFY(run.moves > 0);
     QVERIFY(run.walks > 0);
+    QVERIFY(run.rowsBack > 0);
+    QVERIFY(run.rightAnswers > 0);
+    QVERIFY(run.roundsLeft > 0);
   }
 };
 

@@ -246,6 +246,27 @@ class RecordOfTheGame : public QObject {
     QCOMPARE(reader.Notices().last(), kNoMistakesNotice);
   }
 
+  // Gone back before by its row, a mistake is no longer part of the game: practice does not ask
+  // its position, as after an undo.
+  void aMistakeGoneBackBeforeIsNoPractice() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 9", "両方", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    w.Take(1);
+    w.Record()->activateWindow();
+    w.List()->setFocus();
+    w.List()->setCurrentRow(0);
+    QTest::keyClick(w.List(), Qt::Key_Return);
+    QCOMPARE(w.Heaps(), QList<int>{9});
+    QVERIFY(w.FocusBoard());
+    w.Take(2);
+    ReaderEvents reader;
+    w.Press(Qt::Key_P);
+    QCOMPARE(reader.Notices().last(),
+             Notice({kPracticeStartsNotice, QuestionNotice(1, Window::Text(w.Heaps()))}));
+  }
+
   void theComputersOpeningCannotBeGoneBackTo() {
     RecordedWindow w;
     QVERIFY(w.active);

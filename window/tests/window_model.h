@@ -38,6 +38,8 @@ struct Shown {
   misere::GameState Game;
   QString Label;
   QStringList Boxes;
+  // The moves since the last SET or PLAY, the computer's among them: the rows of the record.
+  int Recorded = 0;
   friend bool operator==(const Shown&, const Shown&) = default;
 };
 
@@ -71,6 +73,7 @@ inline void ComputerReplies(Shown& shown, const Reply& reply) {
   const std::optional<misere::Move> move = reply(game, shown.Set.Variant);
   if (!move) return;
   game.Heaps[move->Heap] = move->NewSize;
+  ++shown.Recorded;
   if (misere::model::IsOver(game, shown.Set.Variant)) {
     shown.Boxes = {kYouWin};
     return;
@@ -86,6 +89,49 @@ inline std::optional<std::int32_t> Parse(const QString& text) {
 
 inline bool NoneTicked(const Controls& controls) {
   return std::ranges::none_of(controls.Ticked, std::identity{});
+}
+
+using Sizes = std::array<std::int32_t, misere::kMaxHeaps>;
+
+// What a set-up of count heaps of these sizes is refused for; none when the board goes up.
+inline std::optional<QString> SetUpRefusal(std::int32_t count, const Sizes& sizes,
+                                           const misere::model::SubtractionSet& set,
+                                           RuleVariant variant) {
+  if (count < 1 || count > misere::kMaxHeaps) return kHeapCountOutOfRange;
+  for (int heap = 0; heap < count; ++heap) {
+    if (sizes[heap] < 0 || sizes[heap] > misere::kMaxHeapSize) return kHeapSizeOutOfRange;
+  }
+  if (std::all_of(sizes.begin(), sizes.begin() + count,
+                  [](std::int32_t size) { return size == 0; })) {
+    return kAllHeapsEmpty;
+  }
+  if (variant == RuleVariant::MisereSubtraction && std::ranges::none_of(set, std::identity{})) {
+    return kNoCheckBox;
+  }
+  return std::nullopt;
+}
+
+// The board of an accepted set-up, as SET leaves it: no game yet, no value shown, nothing in the
+// record. Nim keeps the set it has.
+inline Shown SetUpBoard(Shown shown, std::int32_t count, Sizes sizes,
+                        const misere::model::SubtractionSet& set, RuleVariant variant) {
+  misere::GameState& game = shown.Game;
+  std::fill(sizes.begin() + count, sizes.end(), 0);
+  game.HeapCount = count;
+  game.InitialHeaps = sizes;
+  const BoardLayout layout = LayoutOf(game);
+  game.RowTop = layout.RowTop;
+  game.LeftMargin = layout.LeftMargin;
+  game.RowHeight = layout.RowHeight;
+  game.TokenWidth = layout.TokenWidth;
+  game.Heaps = sizes;
+  if (variant == RuleVariant::MisereSubtraction) game.SubtractionSet = set;
+  game.GrundyTable = misere::model::GrundyTable(variant, game.SubtractionSet);
+  game.Playing = false;
+  shown.Label.clear();
+  shown.Boxes.clear();
+  shown.Recorded = 0;
+  return shown;
 }
 
 // SET checks everything it reads before it stores any of it: a refusal changes nothing.
@@ -109,22 +155,7 @@ inline Shown AfterSet(Shown shown) {
     return refuse(kAllHeapsEmpty);
   }
   if (set.Variant == RuleVariant::MisereSubtraction && NoneTicked(set)) return refuse(kNoCheckBox);
-
-  misere::GameState& game = shown.Game;
-  game.HeapCount = *count;
-  game.InitialHeaps = sizes;
-  const BoardLayout layout = LayoutOf(game);
-  game.RowTop = layout.RowTop;
-  game.LeftMargin = layout.LeftMargin;
-  game.RowHeight = layout.RowHeight;
-  game.TokenWidth = layout.TokenWidth;
-  game.Heaps = sizes;
-  if (set.Variant == RuleVariant::MisereSubtraction) game.SubtractionSet = set.Ticked;
-  game.GrundyTable = misere::model::GrundyTable(set.Variant, game.SubtractionSet);
-  game.Playing = false;
-  shown.Label.clear();
-  shown.Boxes.clear();
-  return shown;
+  return SetUpBoard(shown, *count, sizes, set.Ticked, set.Variant);
 }
 
 inline Shown AfterPlay(Shown shown, const Reply& reply = BestReply) {
@@ -140,6 +171,7 @@ inline Shown AfterPlay(Shown shown, const Reply& reply = BestReply) {
   game.Playing = true;
   game.Turn = 0;
   shown.Label = ValueText(game);
+  shown.Recorded = 0;
   if (shown.Set.Mode == PlayerMode::HumanSecond) ComputerReplies(shown, reply);
   return shown;
 }
@@ -154,6 +186,7 @@ inline Shown AfterClick(Shown shown, QPoint at, const Reply& reply = BestReply) 
     return shown;
   }
   game.Heaps[token->Heap] = token->Index;
+  ++shown.Recorded;
   const bool twoPlayers = shown.Set.Mode == PlayerMode::TwoPlayers;
   if (misere::model::IsOver(game, shown.Set.Variant)) {
     // Whoever took the last token loses.
@@ -177,13 +210,15 @@ struct Position {
   std::array<std::int32_t, misere::kMaxHeaps> Heaps{};
   std::int32_t Turn = 0;
   QString Label;
+  int Recorded = 0;
   static Position Of(const Shown& shown) {
-    return {shown.Game.Heaps, shown.Game.Turn, shown.Label};
+    return {shown.Game.Heaps, shown.Game.Turn, shown.Label, shown.Recorded};
   }
   void PutInto(Shown& shown) const {
     shown.Game.Heaps = Heaps;
     shown.Game.Turn = Turn;
     shown.Label = Label;
+    shown.Recorded = Recorded;
   }
 };
 
