@@ -3,15 +3,18 @@
 // a row chosen to go back, and what is told. The rows' values are hand-worked for {1, 2}, whose
 // lost positions are the heaps of 1, 4, 7, ..., and judged by the engine in a game of Nim.
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
 
 #include "misere_search.h"
 #include "reader_events.h"
 #include "record_window.h"
+#include "screen_image.h"
 #include "test_classes.h"
 #include "translation.h"
 #include "window_fixture.h"
@@ -338,6 +341,39 @@ class RecordOfTheGame : public QObject {
                           QStringLiteral("3. The first player took 1 from heap 1 — losing take "
                                          "(no take wins)")}));
     QCOMPARE(reader.Notices().last(), QStringLiteral("Mistakes 1: move 1"));
+  }
+
+  // The list paints only the rows a move changed, and its scroll bar only the parts that moved:
+  // what its window shows after each move, undo and new game is what painting it anew shows.
+  // Against the computer, two rows a move, long enough that the list scrolls, with moves undone
+  // before and while it does.
+  void shownRowsAreTheRowsPaintedAnew() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 199", "先手", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    const auto shownAsPaintedAnew = [&w](int move) {
+      QWidget& window = *w.Record();
+      // Every turn of the event loop the move left work for, as a running game's loop has.
+      QAbstractEventDispatcher* loop = QThread::currentThread()->eventDispatcher();
+      for (int turn = 0; turn < 100 && loop->processEvents(QEventLoop::AllEvents); ++turn) {
+      }
+      const QImage shown = ScreenImage(window);
+      window.repaint();
+      if (shown == ScreenImage(window)) return true;
+      qWarning("the record differs from its window painted anew after move %d", move);
+      return false;
+    };
+    for (int move = 1; move <= 40; ++move) {
+      // A click, as the human's move and the computer's reply then reach the list together.
+      w.ClickToken({0, w.Heaps()[0] - 1});
+      QVERIFY(shownAsPaintedAnew(move));
+      if (move % 15 != 0) continue;
+      w.Press(Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY(shownAsPaintedAnew(move));
+    }
+    QCOMPARE(w.Run({"PLAY"}), kNone);
+    QVERIFY(shownAsPaintedAnew(0));
   }
 
   // Where the screen has room, the record does not cover the game window: run on a wide screen
