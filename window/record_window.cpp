@@ -84,10 +84,30 @@ void RecordList::doItemsLayout() {
   }
 }
 
+QRect RecordList::WholeRows(const QRect& rect) const {
+  QRect rows(0, rect.top(), viewport()->width(), rect.height());
+  const QModelIndex first = indexAt(QPoint(0, rect.top()));
+  const QModelIndex last = indexAt(QPoint(0, rect.bottom()));
+  if (first.isValid()) rows.setTop(visualRect(first).top());
+  if (last.isValid()) rows.setBottom(visualRect(last).bottom());
+  return rows;
+}
+
 void RecordList::paintEvent(QPaintEvent* event) {
   if (event->region().rectCount() <= 1) return QListView::paintEvent(event);
+  // Bands of whole rows that share none: a row painted twice would draw its text over itself.
+  std::vector<QRect> bands;
   for (const QRect& rect : event->region()) {
-    QPaintEvent part(rect);
+    QRect band = WholeRows(rect);
+    std::erase_if(bands, [&band](const QRect& other) {
+      if (!band.intersects(other)) return false;
+      band = band.united(other);
+      return true;
+    });
+    bands.push_back(band);
+  }
+  for (const QRect& band : bands) {
+    QPaintEvent part(band);
     QListView::paintEvent(&part);
   }
 }

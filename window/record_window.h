@@ -60,6 +60,9 @@ class RecordList : public QListView {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The rows rect meets, across the list.
+  QRect WholeRows(const QRect& rect) const;
+
   QStandardItemModel* rows_;
   // The first row added since the list was last laid out; -1 when none was, or when rows went.
   int firstAdded_ = -1;

@@ -376,6 +376,24 @@ class RecordOfTheGame : public QObject {
     QVERIFY(shownAsPaintedAnew(0));
   }
 
+  // Parts of a row repainted, as a window moved off it asks: its text is drawn once, and looks as
+  // it did.
+  void aRowRepaintedInPartsLooksAsBefore() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 9", "両方", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    for (int taken : record::kTakes.mid(0, 3)) w.Take(taken);
+    (void)w.Rows();
+    QWidget& window = *w.Record();
+    const QImage before = ScreenImage(window);
+    const QRect row = w.List()->visualItemRect(w.List()->item(0));
+    const int third = row.width() / 3;
+    w.List()->viewport()->update(row.adjusted(0, 0, -2 * third, 0));
+    w.List()->viewport()->update(row.adjusted(2 * third, 0, 0, 0));
+    QCOMPARE(ScreenImage(window), before);
+  }
+
   // Where the screen has room, the record does not cover the game window: run on a wide screen
   // as well, where it has.
   void standsBesideTheGameWindow() {
