@@ -35,8 +35,9 @@ void RecordScrollBar::sliderChange(SliderChange change) {
   if (style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
     return QScrollBar::sliderChange(change);
   }
-  // Once the list is done: it grows the range, which leaves the end for a moment, and then moves
-  // the value to the end again. Before the window repaints, whose request waits behind this.
+  // Judged once the list is done with the bar: it grows the range, which leaves the end for a
+  // moment, and then moves the value back to the end. The window's request to repaint, posted at a
+  // lower priority, waits behind this.
   if (updateDue_) return;
   updateDue_ = true;
   QMetaObject::invokeMethod(
@@ -96,15 +97,16 @@ QRect RecordList::WholeRows(const QRect& rect) const {
 void RecordList::paintEvent(QPaintEvent* event) {
   if (event->region().rectCount() <= 1) return QListView::paintEvent(event);
   // Bands of whole rows that share none: a row painted twice would draw its text over itself.
+  std::vector<QRect> rows;
+  for (const QRect& rect : event->region()) rows.push_back(WholeRows(rect));
+  std::ranges::sort(rows, {}, &QRect::top);
   std::vector<QRect> bands;
-  for (const QRect& rect : event->region()) {
-    QRect band = WholeRows(rect);
-    std::erase_if(bands, [&band](const QRect& other) {
-      if (!band.intersects(other)) return false;
-      band = band.united(other);
-      return true;
-    });
-    bands.push_back(band);
+  for (const QRect& band : rows) {
+    if (!bands.empty() && bands.back().bottom() >= band.top()) {
+      bands.back() = bands.back().united(band);
+    } else {
+      bands.push_back(band);
+    }
   }
   for (const QRect& band : bands) {
     QPaintEvent part(band);
