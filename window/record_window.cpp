@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "record_row_delegate.h"
 #include "translation.h"
 
 namespace {
@@ -21,6 +22,7 @@ const QColor kMistakeColour(192, 0, 0);
 RecordList::RecordList(QWidget* parent) : QListView(parent), rows_(new QStandardItemModel(this)) {
   setModel(rows_);
   setVerticalScrollBar(new RecordScrollBar(this));
+  setItemDelegate(new RecordRowDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

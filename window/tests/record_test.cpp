@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 
 #include "misere_search.h"
 #include "reader_events.h"
@@ -374,6 +376,43 @@ class RecordOfTheGame : public QObject {
     }
     QCOMPARE(w.Run({"PLAY"}), kNone);
     QVERIFY(shownAsPaintedAnew(0));
+  }
+
+  // The rows look as the style draws an item of a list: long ones elided, mistakes in red, the
+  // current one highlighted, with the list's focus and without, in the active window and not.
+  // From 99 under {1, 2}, a token at a time: every other row a mistake, and the rows of moves 10
+  // on a digit longer than the first row, whose width the list gives every row.
+  void rowsLookAsTheStyleDrawsThem() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 99", "両方", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    for (int move = 1; move <= 12; ++move) w.Take(1);
+    const QStringList rows = w.Rows();
+    RecordList& list = *w.List();
+    const QFontMetrics metrics = list.fontMetrics();
+    QVERIFY(std::ranges::any_of(rows, [&](const QString& row) {
+      return metrics.horizontalAdvance(row) > metrics.horizontalAdvance(rows.first());
+    }));
+    const auto asTheStyleDraws = [&list](const char* when) {
+      const QImage ours = list.viewport()->grab().toImage();
+      QAbstractItemDelegate* delegate = list.itemDelegate();
+      QStyledItemDelegate styles;
+      list.setItemDelegate(&styles);
+      const QImage theStyles = list.viewport()->grab().toImage();
+      list.setItemDelegate(delegate);
+      if (ours == theStyles) return true;
+      qWarning("the rows differ from the style's %s", when);
+      return false;
+    };
+    QVERIFY(asTheStyleDraws("with the board's focus"));
+    w.Record()->FocusCurrentRow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Record()));
+    QCoreApplication::processEvents();
+    QVERIFY(list.hasFocus());
+    QVERIFY(asTheStyleDraws("with the list's focus"));
+    list.setCurrentRow(0);
+    QVERIFY(asTheStyleDraws("with the first row current"));
   }
 
   // Parts of a row repainted, as a window moved off it asks: its text is drawn once, and looks as

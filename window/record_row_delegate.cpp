@@ -1,0 +1,114 @@
+#include "record_row_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+constexpr std::size_t kRowsKept = 8192;
+
+QStyle& StyleOf(const QStyleOptionViewItem& item) {
+  return item.widget ? *item.widget->style() : *QApplication::style();
+}
+
+// The text's rectangle within the row, as the style insets it.
+QRect TextRect(const QStyleOptionViewItem& item) {
+  QStyle& style = StyleOf(item);
+  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+  return style.subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
+      .adjusted(margin, 0, -margin, 0);
+}
+
+QTextOption TextOption(const QStyleOptionViewItem& item) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::ManualWrap);
+  option.setTextDirection(item.direction);
+  option.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
+  return option;
+}
+
+// One line of width; its height.
+qreal LayOutLine(QTextLayout& layout, int width) {
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  qreal height = 0;
+  if (line.isValid()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, 0));
+    height = line.height();
+  }
+  layout.endLayout();
+  return height;
+}
+
+QColor TextColour(const QStyleOptionViewItem& item) {
+  QPalette::ColorGroup group =
+      item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) {
+    group = QPalette::Inactive;
+  }
+  const bool selected = item.state & QStyle::State_Selected;
+  return item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+}
+
+void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& item) {
+  QStyle& style = StyleOf(item);
+  QStyleOptionFocusRect frame;
+  frame.QStyleOption::operator=(item);
+  frame.rect = style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, item.widget);
+  frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+  const QPalette::ColorGroup group =
+      item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  const bool selected = item.state & QStyle::State_Selected;
+  frame.backgroundColor =
+      item.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+  style.drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, item.widget);
+}
+
+}  // namespace
+
+const RecordRowDelegate::LaidOut& RecordRowDelegate::TextOf(
+    const QStyleOptionViewItem& item) const {
+  const QRect rect = TextRect(item);
+  const QString key = QStringLiteral("%1|%2|%3x%4")
+                          .arg(item.text, item.font.key())
+                          .arg(rect.width())
+                          .arg(rect.height());
+  if (const auto found = laidOut_.find(key); found != laidOut_.end()) return found->second;
+  if (laidOut_.size() >= kRowsKept) laidOut_.clear();
+  const QTextOption option = TextOption(item);
+  QString shown = item.text;
+  {
+    QTextLayout whole(item.text, item.font);
+    whole.setTextOption(option);
+    LayOutLine(whole, rect.width());
+    if (whole.lineCount() > 0 && whole.lineAt(0).naturalTextWidth() > rect.width()) {
+      shown = QFontMetrics(item.font).elidedText(item.text, item.textElideMode, rect.width());
+    }
+  }
+  LaidOut text{std::make_unique<QTextLayout>(shown, item.font), {}};
+  text.Layout->setTextOption(option);
+  const qreal height = LayOutLine(*text.Layout, rect.width());
+  text.At = QPointF(rect.x(), rect.y() + (rect.height() - height) / 2.0);
+  return laidOut_.emplace(key, std::move(text)).first->second;
+}
+
+void RecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  // The style's item without its text and its focus frame, which the style draws over the text.
+  QStyleOptionViewItem bare = item;
+  bare.text.clear();
+  bare.state &= ~QStyle::State_HasFocus;
+  StyleOf(item).drawControl(QStyle::CE_ItemViewItem, &bare, painter, item.widget);
+  painter->save();
+  painter->setClipRect(item.rect);
+  if (!item.text.isEmpty()) {
+    const LaidOut& text = TextOf(item);
+    painter->setPen(TextColour(item));
+    text.Layout->draw(painter, text.At);
+  }
+  if (item.state & QStyle::State_HasFocus) DrawFocusFrame(*painter, item);
+  painter->restore();
+}

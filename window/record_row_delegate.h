@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <memory>
+#include <unordered_map>
+
+// Paints a row of the record as the style paints an item of a list, with its text laid out once:
+// the style lays out and elides a row's text anew each time it paints it, which takes longer than
+// a move, and a move repaints rows it does not change (the row that was current, every row when a
+// fractional display scale makes the list repaint as it scrolls).
+class RecordRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+
+ private:
+  // A row's text as the style would draw it in a rectangle, elided to its width.
+  struct LaidOut {
+    std::unique_ptr<QTextLayout> Layout;
+    QPointF At;
+  };
+  const LaidOut& TextOf(const QStyleOptionViewItem& item) const;
+
+  // By the text, the font and the rectangle's size, everything that decides the layout; emptied
+  // when it holds more rows than a few long games have.
+  mutable std::unordered_map<QString, LaidOut> laidOut_;
+};
