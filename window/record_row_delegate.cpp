@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -69,13 +70,13 @@ void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& item) {
 
 const RecordRowDelegate::LaidOut& RecordRowDelegate::TextOf(
     const QStyleOptionViewItem& item) const {
-  const QRect rect = TextRect(item);
   const QString key = QStringLiteral("%1|%2|%3x%4")
                           .arg(item.text, item.font.key())
-                          .arg(rect.width())
-                          .arg(rect.height());
+                          .arg(item.rect.width())
+                          .arg(item.rect.height());
   if (const auto found = laidOut_.find(key); found != laidOut_.end()) return found->second;
   if (laidOut_.size() >= kRowsKept) laidOut_.clear();
+  const QRect rect = TextRect(item);
   const QTextOption option = TextOption(item);
   QString shown = item.text;
   {
@@ -86,10 +87,10 @@ const RecordRowDelegate::LaidOut& RecordRowDelegate::TextOf(
       shown = QFontMetrics(item.font).elidedText(item.text, item.textElideMode, rect.width());
     }
   }
-  LaidOut text{std::make_unique<QTextLayout>(shown, item.font), {}};
-  text.Layout->setTextOption(option);
-  const qreal height = LayOutLine(*text.Layout, rect.width());
-  text.At = QPointF(rect.x(), rect.y() + (rect.height() - height) / 2.0);
+  QTextLayout layout(shown, item.font);
+  layout.setTextOption(option);
+  const qreal height = LayOutLine(layout, rect.width());
+  LaidOut text{layout.glyphRuns(), QPointF(rect.x(), rect.y() + (rect.height() - height) / 2.0)};
   return laidOut_.emplace(key, std::move(text)).first->second;
 }
 
@@ -107,7 +108,7 @@ void RecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (!item.text.isEmpty()) {
     const LaidOut& text = TextOf(item);
     painter->setPen(TextColour(item));
-    text.Layout->draw(painter, text.At);
+    for (const QGlyphRun& glyphs : text.Glyphs) painter->drawGlyphRun(text.At, glyphs);
   }
   if (item.state & QStyle::State_HasFocus) DrawFocusFrame(*painter, item);
   painter->restore();

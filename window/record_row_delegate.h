@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QGlyphRun>
+#include <QList>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <memory>
 #include <unordered_map>
 
 // Paints a row of the record as the style paints an item of a list, with its text laid out once:
@@ -19,12 +19,13 @@ class RecordRowDelegate : public QStyledItemDelegate {
  private:
   // A row's text as the style would draw it in a rectangle, elided to its width.
   struct LaidOut {
-    std::unique_ptr<QTextLayout> Layout;
+    // Shaped once: a layout drawn shapes its text again.
+    QList<QGlyphRun> Glyphs;
     QPointF At;
   };
   const LaidOut& TextOf(const QStyleOptionViewItem& item) const;
 
-  // By the text, the font and the rectangle's size, everything that decides the layout; emptied
+  // By the text, the font and the row's size, everything that decides the layout; emptied
   // when it holds more rows than a few long games have.
   mutable std::unordered_map<QString, LaidOut> laidOut_;
 };
