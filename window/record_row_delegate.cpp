@@ -76,22 +76,28 @@ const RecordRowDelegate::LaidOut& RecordRowDelegate::TextOf(
                           .arg(item.rect.height());
   if (const auto found = laidOut_.find(key); found != laidOut_.end()) return found->second;
   if (laidOut_.size() >= kRowsKept) laidOut_.clear();
-  const QRect rect = TextRect(item);
+  const QRect rect = TextRectOf(item);
   const QTextOption option = TextOption(item);
-  QString shown = item.text;
-  {
-    QTextLayout whole(item.text, item.font);
-    whole.setTextOption(option);
-    LayOutLine(whole, rect.width());
-    if (whole.lineCount() > 0 && whole.lineAt(0).naturalTextWidth() > rect.width()) {
-      shown = QFontMetrics(item.font).elidedText(item.text, item.textElideMode, rect.width());
-    }
-  }
+  // The text as it is when it fits.
+  const QString shown =
+      QFontMetrics(item.font).elidedText(item.text, item.textElideMode, rect.width());
   QTextLayout layout(shown, item.font);
   layout.setTextOption(option);
   const qreal height = LayOutLine(layout, rect.width());
   LaidOut text{layout.glyphRuns(), QPointF(rect.x(), rect.y() + (rect.height() - height) / 2.0)};
   return laidOut_.emplace(key, std::move(text)).first->second;
+}
+
+QRect RecordRowDelegate::TextRectOf(const QStyleOptionViewItem& item) const {
+  const QString key = QStringLiteral("%1|%2x%3")
+                          .arg(item.font.key())
+                          .arg(item.rect.width())
+                          .arg(item.rect.height());
+  auto found = textRects_.find(key);
+  if (found == textRects_.end()) {
+    found = textRects_.emplace(key, TextRect(item).translated(-item.rect.topLeft())).first;
+  }
+  return found->second.translated(item.rect.topLeft());
 }
 
 void RecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -24,8 +24,13 @@ class RecordRowDelegate : public QStyledItemDelegate {
     QPointF At;
   };
   const LaidOut& TextOf(const QStyleOptionViewItem& item) const;
+  // The rectangle the style gives the text, which depends on the row's size and not on its text:
+  // the style lays the text out to find it.
+  QRect TextRectOf(const QStyleOptionViewItem& item) const;
 
   // By the text, the font and the row's size, everything that decides the layout; emptied
   // when it holds more rows than a few long games have.
   mutable std::unordered_map<QString, LaidOut> laidOut_;
+  // By the font and the row's size, relative to the row.
+  mutable std::unordered_map<QString, QRect> textRects_;
 };
