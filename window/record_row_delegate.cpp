@@ -100,6 +100,17 @@ QRect RecordRowDelegate::TextRectOf(const QStyleOptionViewItem& item) const {
   return found->second.translated(item.rect.topLeft());
 }
 
+QSize RecordRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+  const QString key = index.data(Qt::DisplayRole).toString() + u'|' + option.font.key();
+  auto found = sizes_.find(key);
+  if (found == sizes_.end()) {
+    if (sizes_.size() >= kRowsKept) sizes_.clear();
+    found = sizes_.emplace(key, QStyledItemDelegate::sizeHint(option, index)).first;
+  }
+  return found->second;
+}
+
 void RecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   QStyleOptionViewItem item = option;

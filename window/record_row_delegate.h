@@ -15,6 +15,8 @@ class RecordRowDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  // The list, its rows all of one size, asks the first row's size each time it lays them out.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   // A row's text as the style would draw it in a rectangle, elided to its width.
@@ -33,4 +35,6 @@ class RecordRowDelegate : public QStyledItemDelegate {
   mutable std::unordered_map<QString, LaidOut> laidOut_;
   // By the font and the row's size, relative to the row.
   mutable std::unordered_map<QString, QRect> textRects_;
+  // By the text and the font.
+  mutable std::unordered_map<QString, QSize> sizes_;
 };
