@@ -1,16 +1,19 @@
-// Time from a click on a token to the repainted board: the human's move, the computer's reply and
-// form->repaint(), on the real window on the offscreen platform, against one repaint that draws
-// the board and shows it. The two are measured in turn and the ratio of their medians printed.
-// Clicks that end a game open a message box and are left out; the game then starts again with
-// PLAY. The program runs itself at display scaling 1, 1.25 and 2. Each set-up is measured again
-// with the record of the game open beside the window, and the two clicks' medians compared.
+// Time from a click on a token to the repainted board: the human's move, the computer's reply,
+// form->repaint() and the events the click left, on the real window on the offscreen platform,
+// against one repaint that draws the board and shows it. The two are measured in turn and the
+// ratio of their medians printed. Clicks that end a game open a message box and are left out; the
+// game then starts again with PLAY. The program runs itself at display scaling 1, 1.25 and 2. Each
+// set-up is measured again with the record of the game open beside the window, and the two
+// clicks' medians compared.
 //
 //   click_latency_bench [CLICKS]    (default 2000 per set-up)
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,14 @@
 namespace {
 
 using namespace window_bench;
+
+// Turns the event loop until a turn finds nothing to do: the work a turn posts or times at zero
+// runs only in a later one.
+void ProcessPendingEvents() {
+  QAbstractEventDispatcher* loop = QThread::currentThread()->eventDispatcher();
+  while (loop->processEvents(QEventLoop::AllEvents)) {
+  }
+}
 
 // The median click, with the record open or not.
 double Measure(const SetUp& setUp, int clicks, bool recordOpen) {
@@ -51,6 +62,9 @@ double Measure(const SetUp& setUp, int clicks, bool recordOpen) {
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, *at);
     form->repaint();
+    // What the click left to the event loop is part of its cost: the record window, when open,
+    // shows the new rows there and repaints them.
+    ProcessPendingEvents();
     const Clock::duration took = Clock::now() - start;
     Check(form->Game.Heaps != before.Heaps, "the click made no move");
     if (boxes.seen != boxesBefore) {
@@ -68,7 +82,7 @@ double Measure(const SetUp& setUp, int clicks, bool recordOpen) {
     form->repaint();
     repaintSamples.push_back(Microseconds(Clock::now() - paintStart));
 
-    // What the event loop does next: the record window, when open, scrolls to its new rows.
+    // What is left to the event loop after that, which the click above should have counted.
     const Clock::time_point eventsStart = Clock::now();
     QCoreApplication::processEvents();
     eventSamples.push_back(Microseconds(Clock::now() - eventsStart));
@@ -77,7 +91,7 @@ double Measure(const SetUp& setUp, int clicks, bool recordOpen) {
               recordOpen ? ", the record open" : "", leftOut);
   Report("click -> reply -> repainted", clickSamples);
   Report("one repaint of the board", repaintSamples);
-  Report("the events after the click", eventSamples);
+  Report("events left after the click", eventSamples);
   std::printf("  click / one repaint: %.2f\n", Median(clickSamples) / Median(repaintSamples));
   return Median(clickSamples);
 }

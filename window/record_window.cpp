@@ -2,15 +2,18 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "record_row_delegate.h"
 #include "translation.h"
 
 namespace {
 
 constexpr int kWidth = 420;
+constexpr int kHandleEdge = 3;
 // Red on white is read as well as black, and the row's words say "mistake" without it.
 const QColor kMistakeColour(192, 0, 0);
 
@@ -18,7 +21,99 @@ const QColor kMistakeColour(192, 0, 0);
 
 RecordList::RecordList(QWidget* parent) : QListView(parent), rows_(new QStandardItemModel(this)) {
   setModel(rows_);
+  setVerticalScrollBar(new RecordScrollBar(this));
+  setItemDelegate(new RecordRowDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QRect RecordScrollBar::PartNow(QStyle::SubControl part) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+void RecordScrollBar::sliderChange(SliderChange change) {
+  // A bar that shows itself as the list scrolls does so in the base class.
+  if (style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+    return QScrollBar::sliderChange(change);
+  }
+  // Judged once the list is done with the bar: it grows the range, which leaves the end for a
+  // moment, and then moves the value back to the end. The window's request to repaint, posted at a
+  // lower priority, waits behind this.
+  if (updateDue_) return;
+  updateDue_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { UpdateWhatMoved(); }, Qt::QueuedConnection);
+}
+
+void RecordScrollBar::UpdateWhatMoved() {
+  updateDue_ = false;
+  const QRect handle = PartNow(QStyle::SC_ScrollBarSlider);
+  // The style draws the handle's edge and shadow a little outside the handle's rectangle.
+  const QMargins edge(0, kHandleEdge, 0, kHandleEdge);
+  if (handle != painted_.Handle) update(handle.united(painted_.Handle).marginsAdded(edge));
+  if ((value() == minimum()) != painted_.AtStart) update(PartNow(QStyle::SC_ScrollBarSubLine));
+  if ((value() == maximum()) != painted_.AtEnd) update(PartNow(QStyle::SC_ScrollBarAddLine));
+}
+
+void RecordScrollBar::paintEvent(QPaintEvent* event) {
+  painted_ = {PartNow(QStyle::SC_ScrollBarSlider), value() == minimum(), value() == maximum()};
+  QScrollBar::paintEvent(event);
+}
+
+void RecordList::addItem(QStandardItem* item) {
+  if (firstAdded_ < 0) firstAdded_ = count();
+  rows_->appendRow(item);
+}
+
+void RecordList::removeLast() {
+  removed_ = true;
+  rows_->removeRow(count() - 1);
+}
+
+void RecordList::doItemsLayout() {
+  const bool onlyAdded = firstAdded_ >= 0 && !removed_ && isVisible();
+  const int firstAdded = firstAdded_;
+  firstAdded_ = -1;
+  removed_ = false;
+  if (!onlyAdded) return QListView::doItemsLayout();
+  // The attribute that update() reads, rather than setUpdatesEnabled(), which repaints everything
+  // when updates are enabled again.
+  viewport()->setAttribute(Qt::WA_UpdatesDisabled);
+  QListView::doItemsLayout();
+  viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+  for (int row = firstAdded; row < count(); ++row) {
+    viewport()->update(visualRect(rows_->index(row, 0)));
+  }
+}
+
+QRect RecordList::WholeRows(const QRect& rect) const {
+  QRect rows(0, rect.top(), viewport()->width(), rect.height());
+  const QModelIndex first = indexAt(QPoint(0, rect.top()));
+  const QModelIndex last = indexAt(QPoint(0, rect.bottom()));
+  if (first.isValid()) rows.setTop(visualRect(first).top());
+  if (last.isValid()) rows.setBottom(visualRect(last).bottom());
+  return rows;
+}
+
+void RecordList::paintEvent(QPaintEvent* event) {
+  if (event->region().rectCount() <= 1) return QListView::paintEvent(event);
+  // Bands of whole rows that share none: a row painted twice would draw its text over itself.
+  std::vector<QRect> rows;
+  for (const QRect& rect : event->region()) rows.push_back(WholeRows(rect));
+  std::ranges::sort(rows, {}, &QRect::top);
+  std::vector<QRect> bands;
+  for (const QRect& band : rows) {
+    if (!bands.empty() && bands.back().bottom() >= band.top()) {
+      bands.back() = bands.back().united(band);
+    } else {
+      bands.push_back(band);
+    }
+  }
+  for (const QRect& band : bands) {
+    QPaintEvent part(band);
+    QListView::paintEvent(&part);
+  }
 }
 
 RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new RecordList(this)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QWidget>
 #include <functional>
@@ -9,8 +10,34 @@
 #include "game_record.h"
 #include "record_words.h"
 
+// A scroll bar that repaints only what a change of its value or range moves: a list that grows by
+// a row a move, scrolled to its end, keeps its handle where it was for many moves, and the style
+// draws a whole bar slowly.
+class RecordScrollBar : public QScrollBar {
+ public:
+  explicit RecordScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+ protected:
+  void sliderChange(SliderChange change) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect PartNow(QStyle::SubControl part) const;
+  // The parts that differ from the bar as last painted.
+  void UpdateWhatMoved();
+
+  bool updateDue_ = false;
+
+  struct {
+    QRect Handle;
+    bool AtStart = false;
+    bool AtEnd = false;
+  } painted_;
+};
+
 // A list of rows of text on a model of its own: the list widget, which Qt's builds for the browser
-// and for Windows leave out, in the few calls the record makes.
+// and for Windows leave out, in the few calls the record makes. Rows added at the end repaint only
+// themselves, however long the list: a move adds a row or two to a list of hundreds.
 class RecordList : public QListView {
  public:
   explicit RecordList(QWidget* parent);
@@ -21,11 +48,25 @@ class RecordList : public QListView {
   int currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
   void setCurrentRow(int row) { setCurrentIndex(rows_->index(row, 0)); }
   QRect visualItemRect(const QStandardItem* item) const { return visualRect(item->index()); }
-  void addItem(QStandardItem* item) { rows_->appendRow(item); }
-  void removeLast() { rows_->removeRow(rows_->rowCount() - 1); }
+  void addItem(QStandardItem* item);
+  void removeLast();
+
+ protected:
+  // The list lays out and repaints all its rows after any change to them; after rows added at the
+  // end, the rows painted stay as they are and the new ones are painted.
+  void doItemsLayout() override;
+  // Each part of the region on its own: the list paints every row that meets the region's bounding
+  // rectangle, and a row at the top with one at the bottom would repaint all of them.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The rows rect meets, across the list.
+  QRect WholeRows(const QRect& rect) const;
+
   QStandardItemModel* rows_;
+  // The first row added since the list was last laid out; -1 when none was, or when rows went.
+  int firstAdded_ = -1;
+  bool removed_ = false;
 };
 
 // The record of the game in a window of its own beside the game's: one row of the list a move,

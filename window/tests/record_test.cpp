@@ -3,15 +3,20 @@
 // a row chosen to go back, and what is told. The rows' values are hand-worked for {1, 2}, whose
 // lost positions are the heaps of 1, 4, 7, ..., and judged by the engine in a game of Nim.
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 
 #include "misere_search.h"
 #include "reader_events.h"
 #include "record_window.h"
+#include "screen_image.h"
 #include "test_classes.h"
 #include "translation.h"
 #include "window_fixture.h"
@@ -359,6 +364,94 @@ class RecordOfTheGame : public QObject {
                           QStringLiteral("3. The first player took 1 from heap 1 — losing take "
                                          "(no take wins)")}));
     QCOMPARE(reader.Notices().last(), QStringLiteral("Mistakes 1: move 1"));
+  }
+
+  // The list paints only the rows a move changed, and its scroll bar only the parts that moved:
+  // what its window shows after each move, undo and new game is what painting it anew shows.
+  // Against the computer, two rows a move, long enough that the list scrolls, with moves undone
+  // before and while it does.
+  void shownRowsAreTheRowsPaintedAnew() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 199", "先手", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    const auto shownAsPaintedAnew = [&w](int move) {
+      QWidget& window = *w.Record();
+      // Every turn of the event loop the move left work for, as a running game's loop has.
+      QAbstractEventDispatcher* loop = QThread::currentThread()->eventDispatcher();
+      for (int turn = 0; turn < 100 && loop->processEvents(QEventLoop::AllEvents); ++turn) {
+      }
+      const QImage shown = ScreenImage(window);
+      window.repaint();
+      if (shown == ScreenImage(window)) return true;
+      qWarning("the record differs from its window painted anew after move %d", move);
+      return false;
+    };
+    for (int move = 1; move <= 40; ++move) {
+      // A click, as the human's move and the computer's reply then reach the list together.
+      w.ClickToken({0, w.Heaps()[0] - 1});
+      QVERIFY(shownAsPaintedAnew(move));
+      if (move % 15 != 0) continue;
+      w.Press(Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY(shownAsPaintedAnew(move));
+    }
+    QCOMPARE(w.Run({"PLAY"}), kNone);
+    QVERIFY(shownAsPaintedAnew(0));
+  }
+
+  // The rows look as the style draws an item of a list: long ones elided, mistakes in red, the
+  // current one highlighted, with the list's focus and without, in the active window and not.
+  // From 99 under {1, 2}, a token at a time: every other row a mistake, and the rows of moves 10
+  // on a digit longer than the first row, whose width the list gives every row.
+  void rowsLookAsTheStyleDrawsThem() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 99", "両方", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    for (int move = 1; move <= 12; ++move) w.Take(1);
+    const QStringList rows = w.Rows();
+    RecordList& list = *w.List();
+    const QFontMetrics metrics = list.fontMetrics();
+    QVERIFY(std::ranges::any_of(rows, [&](const QString& row) {
+      return metrics.horizontalAdvance(row) > metrics.horizontalAdvance(rows.first());
+    }));
+    const auto asTheStyleDraws = [&list](const char* when) {
+      const QImage ours = list.viewport()->grab().toImage();
+      QAbstractItemDelegate* delegate = list.itemDelegate();
+      QStyledItemDelegate styles;
+      list.setItemDelegate(&styles);
+      const QImage theStyles = list.viewport()->grab().toImage();
+      list.setItemDelegate(delegate);
+      if (ours == theStyles) return true;
+      qWarning("the rows differ from the style's %s", when);
+      return false;
+    };
+    QVERIFY(asTheStyleDraws("with the board's focus"));
+    w.Record()->FocusCurrentRow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Record()));
+    QCoreApplication::processEvents();
+    QVERIFY(list.hasFocus());
+    QVERIFY(asTheStyleDraws("with the list's focus"));
+    list.setCurrentRow(0);
+    QVERIFY(asTheStyleDraws("with the first row current"));
+  }
+
+  // Parts of a row repainted, as a window moved off it asks: its text is drawn once, and looks as
+  // it did.
+  void aRowRepaintedInPartsLooksAsBefore() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 9", "両方", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    for (int taken : record::kTakes.mid(0, 3)) w.Take(taken);
+    (void)w.Rows();
+    QWidget& window = *w.Record();
+    const QImage before = ScreenImage(window);
+    const QRect row = w.List()->visualItemRect(w.List()->item(0));
+    const int third = row.width() / 3;
+    w.List()->viewport()->update(row.adjusted(0, 0, -2 * third, 0));
+    w.List()->viewport()->update(row.adjusted(2 * third, 0, 0, 0));
+    QCOMPARE(ScreenImage(window), before);
   }
 
   // Where the screen has room, the record does not cover the game window: run on a wide screen
