@@ -74,10 +74,8 @@ double Measure(const SetUp& setUp, int clicks, bool recordOpen) {
     }
     clickSamples.push_back(Microseconds(took));
 
-    // One repaint that draws the board: a speck drawn on the canvas's image first makes it differ
-    // from the board, which the repaint then draws over in full.
-    form->Canvas()->Rectangle(0, 0, 1, 1);
-    form->Canvas()->PaintDrawn();
+    // One repaint that draws the whole board.
+    CoverBoard(*form);
     const Clock::time_point paintStart = Clock::now();
     form->repaint();
     repaintSamples.push_back(Microseconds(Clock::now() - paintStart));

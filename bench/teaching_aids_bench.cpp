@@ -20,7 +20,6 @@
 #include "main_form.h"
 #include "set_ups.h"
 #include "window_bench.h"
-#include "window_size.h"
 
 namespace {
 
@@ -65,12 +64,7 @@ void Measure(const SetUp& setUp, int rounds) {
     samples["heap values on"].push_back(Timed(*form, [&] { form->HeapValuesClick(); }));
     form->HeapValuesClick();
     form->repaint();
-    // The canvas paints only where a picture differs from the one its image shows: a rectangle
-    // in another colour over the whole board makes it differ everywhere, so that the repaint
-    // draws the board in full.
-    form->Canvas()->Brush.Color = TColor::clBlue;
-    form->Canvas()->Rectangle(0, 0, kBoardWidth, kBoardHeight);
-    form->Canvas()->PaintDrawn();
+    CoverBoard(*form);
     samples["one repaint of the board"].push_back(Timed(*form, [] {}));
   }
   // A practice position drawn under the set-up's rules and set in play; leaving, untimed, goes

@@ -17,6 +17,7 @@
 
 #include "main_form.h"
 #include "set_ups.h"
+#include "window_size.h"
 
 namespace window_bench {
 
@@ -77,6 +78,15 @@ inline std::optional<QPoint> LongGameClick(const TForm1& form, bool nim) {
     }
   }
   return std::nullopt;
+}
+
+// Makes the next repaint draw the whole board. The canvas paints only where a picture differs from
+// the one its image shows: a rectangle in another colour over the whole board makes it differ
+// everywhere.
+inline void CoverBoard(TForm1& form) {
+  form.Canvas()->Brush.Color = TColor::clBlue;
+  form.Canvas()->Rectangle(0, 0, kBoardWidth, kBoardHeight);
+  form.Canvas()->PaintDrawn();
 }
 
 inline double Microseconds(Clock::duration d) {
