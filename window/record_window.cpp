@@ -101,7 +101,9 @@ void RecordList::paintEvent(QPaintEvent* event) {
   // Bands of whole rows that share none: a row painted twice would draw its text over itself.
   std::vector<QRect> rows;
   for (const QRect& rect : event->region()) rows.push_back(WholeRows(rect));
-  std::ranges::sort(rows, {}, &QRect::top);
+  // Not std::ranges::sort: the browser's C++ library lacks it.
+  std::sort(rows.begin(), rows.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
   std::vector<QRect> bands;
   for (const QRect& band : rows) {
     if (!bands.empty() && bands.back().bottom() >= band.top()) {
