@@ -76,13 +76,18 @@ struct RecordedWindow : Window {
     for (int row = 0; List() && row < List()->count(); ++row) rows << List()->item(row)->text();
     return rows;
   }
-  // The rows as a screen reader reads them: the list's items by their accessible names.
+  // The rows as a screen reader reads them: the list's items by their accessible names, each
+  // marked when the reader would not take it for a list's item.
   QStringList RowsHeard() const {
     QCoreApplication::processEvents();
     QStringList heard;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List());
+    if (list && list->role() != QAccessible::List) heard << QStringLiteral("not a list");
     for (int row = 0; list && row < list->childCount(); ++row) {
-      heard << list->child(row)->text(QAccessible::Name);
+      QAccessibleInterface* item = list->child(row);
+      const QString name = item->text(QAccessible::Name);
+      heard << (item->role() == QAccessible::ListItem ? name
+                                                      : QStringLiteral("not a list item: ") + name);
     }
     return heard;
   }
