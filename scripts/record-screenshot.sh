@@ -64,11 +64,6 @@ take 4 2 # 4. 後手 wins it back
 keys g
 keys r
 sleep 1
-# The record window has the focus; wide enough for the mistake's whole row.
-record_window=$(xdotool getactivewindow)
-xdotool windowsize --sync "$record_window" 560 "$(xdotool getwindowgeometry "$record_window" |
-  sed -n 's/.*Geometry: [0-9]*x//p')"
-sleep 0.5
 
 import -window root "$work/screen.png"
 # The two windows side by side, their frames included: the rest of the screen is black.

@@ -1,5 +1,6 @@
 #include "record_window.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyleOptionSlider>
@@ -188,16 +189,37 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+int RecordWindow::WholeRowsWidth() const {
+  const QFontMetrics metrics(list_->font());
+  int text = 0;
+  for (const QString& row : LongestRecordRows())
+    text = std::max(text, metrics.horizontalAdvance(row));
+  // Besides the text: the list's frame, its scroll bar, and the row's and its text's margins.
+  const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+  const int scrollBar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+  return text + 2 * list_->frameWidth() + scrollBar + 4 * margin;
+}
+
 void RecordWindow::PlaceBeside(const QWidget& game) {
   const QRect frame = game.frameGeometry();
   const QRect screen = game.screen()->availableGeometry();
   // The frame the desktop will add is not known before the window shows; the game's stands in.
   const int border = frame.width() - game.width();
-  const int width = kWidth + border;
-  int x = frame.right() + 1;
-  if (x + width > screen.right() + 1) x = frame.left() - width;
-  if (x < screen.left()) x = screen.right() + 1 - width;
-  resize(kWidth, game.height());
+  const int right = screen.right() - frame.right() - border;
+  const int left = frame.left() - screen.left() - border;
+  // As wide as the longest row where the room beside the game window allows, so that a mistake's
+  // row is read whole. Where neither side has room, it stands narrow at the screen's right edge.
+  const int wanted = std::max(kWidth, WholeRowsWidth());
+  int width = kWidth;
+  int x = screen.right() + 1 - (kWidth + border);
+  if (right >= kWidth) {
+    width = std::min(wanted, right);
+    x = frame.right() + 1;
+  } else if (left >= kWidth) {
+    width = std::min(wanted, left);
+    x = frame.left() - width - border;
+  }
+  resize(width, game.height());
   move(x, frame.top());
 }
 

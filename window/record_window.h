@@ -94,6 +94,8 @@ class RecordWindow : public QWidget {
   void Follow(const GameRecord& record);
   // Beside the game window, on the side where the screen has room.
   void PlaceBeside(const QWidget& game);
+  // The width that shows the longest row the record can have whole.
+  int WholeRowsWidth() const;
   RecordList& List() const { return *list_; }
   // Gives the list the focus on its current row.
   void FocusCurrentRow();

@@ -32,28 +32,63 @@ QString ValueWords(const misere::MoveReview& review, const misere::GameState& be
 
 }  // namespace
 
+namespace {
+
+misere::GameState After(const misere::GameState& before, misere::Move move) {
+  misere::GameState after = before;
+  after.Heaps.at(static_cast<std::size_t>(move.Heap)) = move.NewSize;
+  return after;
+}
+
+QString RefutationWords(const misere::GameState& after, misere::Move reply) {
+  return Tr(QT_TRANSLATE_NOOP("misere", "相手は %1取って勝ち")).arg(MoveWords(after, reply));
+}
+
+// A row's words: its number, the mover, the move, and its value with the refutation, if any.
+QString RowWords(std::size_t index, Mover who, const misere::GameState& before, misere::Move move,
+                 const std::optional<misere::MoveReview>& review, const QString& refutation) {
+  QString row = Tr(QT_TRANSLATE_NOOP("misere", "%1. %2 %3"))
+                    .arg(index + 1)
+                    .arg(MoverWords(who), MoveWords(before, move));
+  if (!review) return row;
+  row += Tr(QT_TRANSLATE_NOOP("misere", " — %1")).arg(ValueWords(*review, before));
+  if (review->Value == misere::MoveValue::Winning || refutation.isEmpty()) return row;
+  return row + Tr(QT_TRANSLATE_NOOP("misere", "。")) + refutation;
+}
+
+}  // namespace
+
 QString RefutationNotice(const misere::GameState& before, misere::RuleVariant variant,
                          misere::Move move) {
   const auto reply = misere::Refutation(before, variant, move);
   if (!reply) return QString();
-  misere::GameState after = before;
-  after.Heaps.at(static_cast<std::size_t>(move.Heap)) = move.NewSize;
-  return Tr(QT_TRANSLATE_NOOP("misere", "相手は %1取って勝ち")).arg(MoveWords(after, *reply));
+  return RefutationWords(After(before, move), *reply);
 }
 
 RecordRow RecordRowOf(const GameRecord& record, std::size_t index) {
   const RecordedMove& recorded = record.At(index);
   const misere::GameState before = record.Before(index);
   const auto review = misere::ReviewMove(before, recorded.Variant, recorded.Move);
-  QString row = Tr(QT_TRANSLATE_NOOP("misere", "%1. %2 %3"))
-                    .arg(index + 1)
-                    .arg(MoverWords(recorded.Made.Who), MoveWords(before, recorded.Move));
-  if (!review) return {row, false};
-  row += Tr(QT_TRANSLATE_NOOP("misere", " — %1")).arg(ValueWords(*review, before));
-  if (review->Value == misere::MoveValue::Winning) return {row, false};
-  const QString refutation = RefutationNotice(before, recorded.Variant, recorded.Move);
-  if (!refutation.isEmpty()) row += Tr(QT_TRANSLATE_NOOP("misere", "。")) + refutation;
-  return {row, review->Value == misere::MoveValue::Mistake};
+  const bool losing = review && review->Value != misere::MoveValue::Winning;
+  const QString refutation =
+      losing ? RefutationNotice(before, recorded.Variant, recorded.Move) : QString();
+  return {RowWords(index, recorded.Made.Who, before, recorded.Move, review, refutation),
+          review && review->Value == misere::MoveValue::Mistake};
+}
+
+QStringList LongestRecordRows() {
+  misere::GameState before{};
+  before.HeapCount = misere::kMaxHeaps;
+  before.Heaps.fill(misere::kMaxHeapSize);
+  const misere::Move last{misere::kMaxHeaps - 1, 0};
+  const misere::Move reply{misere::kMaxHeaps - 2, 0};
+  const misere::MoveReview mistake{misere::MoveValue::Mistake, last};
+  QStringList rows;
+  for (Mover who : {Mover::FirstPlayer, Mover::SecondPlayer, Mover::You, Mover::Computer}) {
+    rows << RowWords(std::size_t{misere::kMaxHeaps} * misere::kMaxHeapSize - 1, who, before, last,
+                     mistake, RefutationWords(After(before, last), reply));
+  }
+  return rows;
 }
 
 QString ReviewNotice(const GameRecord& record) {

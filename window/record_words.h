@@ -4,6 +4,7 @@
 // reply that refutes a losing move, and the sum of a finished game's mistakes.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "game_record.h"
@@ -21,6 +22,9 @@ struct RecordRow {
 
 // The move at index of the record, judged by the engine.
 RecordRow RecordRowOf(const GameRecord& record, std::size_t index);
+// Rows as long as any of the record's can be, one for each mover: a mistake on the largest heaps,
+// late in the longest game, with its refutation.
+QStringList LongestRecordRows();
 // The reply that wins against the losing move made on before; empty when there is none.
 QString RefutationNotice(const misere::GameState& before, misere::RuleVariant variant,
                          misere::Move move);

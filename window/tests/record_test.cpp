@@ -474,6 +474,29 @@ class RecordOfTheGame : public QObject {
     QVERIFY(screen.contains(w.Record()->frameGeometry()));
   }
 
+  // Where the screen has room beside the game window, a mistake's row, the longest, is shown
+  // whole rather than cut short where its refutation begins.
+  void rowsAreShownWholeWhereTheScreenHasRoom() {
+    RecordedWindow w;
+    QVERIFY(w.active);
+    QCOMPARE(w.Run({"tick 1 2", "SET 9", "両方", "PLAY"}), kNone);
+    QVERIFY(w.OpenRecord());
+    for (int taken : record::kTakes.mid(0, 4)) w.Take(taken);
+    const QRect screen = w.form->screen()->availableGeometry();
+    if (screen.width() < w.form->frameGeometry().width() + 2 * w.Record()->width()) {
+      QSKIP("the screen has no room beside the window");
+    }
+    const RecordList& list = *w.List();
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int textWidth = list.viewport()->width() - 4 * margin;
+    const QFontMetrics metrics(list.font());
+    const QStringList rows = w.Rows();
+    QCOMPARE(rows, record::Rows().mid(0, 4));
+    for (const QString& row : rows) {
+      QCOMPARE(metrics.elidedText(row, Qt::ElideRight, textWidth), row);
+    }
+  }
+
  private:
   static void FocusBoardIfNeeded(RecordedWindow& w) {
     w.boxes.TakeTexts();
