@@ -134,14 +134,15 @@ RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new RecordList
   connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
     if (OnChosen) OnChosen(index.row());
   });
+  showTimer_.setSingleShot(true);
+  showTimer_.setInterval(0);
+  connect(&showTimer_, &QTimer::timeout, this, [this] { Show(); });
 }
 
 void RecordWindow::Follow(const GameRecord& record) {
   followed_ = &record;
   if (list_->hasFocus()) return Show();
-  if (showDue_) return;
-  showDue_ = true;
-  QTimer::singleShot(0, this, [this] { Show(); });
+  if (!showTimer_.isActive()) showTimer_.start();
 }
 
 void RecordWindow::Show(const GameRecord& record) {
@@ -150,7 +151,7 @@ void RecordWindow::Show(const GameRecord& record) {
 }
 
 void RecordWindow::Show() {
-  showDue_ = false;
+  showTimer_.stop();
   const GameRecord& record = *followed_;
   if (record.Started() != shownList_) shown_.clear();
   shownList_ = record.Started();

@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -88,9 +89,8 @@ class RecordWindow : public QWidget {
 
   // The rows of record, the last of them current, at once.
   void Show(const GameRecord& record);
-  // The same at once while the list has the focus, else at the next turn of the event loop, once
-  // the game window has shown the move: a current row lays out the whole list, and a long game's
-  // list takes longer than the move.
+  // The same at once while the list has the focus, else once the game window has shown the move:
+  // the new rows take longer than the move.
   void Follow(const GameRecord& record);
   // Beside the game window, on the side where the screen has room.
   void PlaceBeside(const QWidget& game);
@@ -112,7 +112,9 @@ class RecordWindow : public QWidget {
 
   RecordList* list_;
   const GameRecord* followed_ = nullptr;
-  bool showDue_ = false;
+  // Fires after the paints the move asked for: Qt posts them below a queued call, and a timer's
+  // event comes after them.
+  QTimer showTimer_;
   // The serials of the moves shown.
   std::vector<std::uint64_t> shown_;
   int shownList_ = 0;
