@@ -134,15 +134,14 @@ RecordWindow::RecordWindow(QWidget& game) : QWidget(&game), list_(new RecordList
   connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
     if (OnChosen) OnChosen(index.row());
   });
-  showTimer_.setSingleShot(true);
-  showTimer_.setInterval(0);
-  connect(&showTimer_, &QTimer::timeout, this, [this] { Show(); });
 }
 
 void RecordWindow::Follow(const GameRecord& record) {
   followed_ = &record;
   if (list_->hasFocus()) return Show();
-  if (!showTimer_.isActive()) showTimer_.start();
+  if (showDue_) return;
+  showDue_ = true;
+  QTimer::singleShot(0, this, [this] { Show(); });
 }
 
 void RecordWindow::Show(const GameRecord& record) {
@@ -151,7 +150,7 @@ void RecordWindow::Show(const GameRecord& record) {
 }
 
 void RecordWindow::Show() {
-  showTimer_.stop();
+  showDue_ = false;
   const GameRecord& record = *followed_;
   if (record.Started() != shownList_) shown_.clear();
   shownList_ = record.Started();

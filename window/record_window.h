@@ -3,7 +3,6 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -89,8 +88,10 @@ class RecordWindow : public QWidget {
 
   // The rows of record, the last of them current, at once.
   void Show(const GameRecord& record);
-  // The same at once while the list has the focus, else once the game window has shown the move:
-  // the new rows take longer than the move.
+  // The same at once while the list has the focus, else at the next turn of the event loop, once
+  // for all the moves of one click. Qt posts the game window's repaint below the queued call, so
+  // the board still waits for the rows; a zero timer comes after the paint on Linux but before it
+  // on Windows, and the rows cost about half a millisecond on a long game.
   void Follow(const GameRecord& record);
   // Beside the game window, on the side where the screen has room.
   void PlaceBeside(const QWidget& game);
@@ -112,9 +113,7 @@ class RecordWindow : public QWidget {
 
   RecordList* list_;
   const GameRecord* followed_ = nullptr;
-  // Fires after the paints the move asked for: Qt posts them below a queued call, and a timer's
-  // event comes after them.
-  QTimer showTimer_;
+  bool showDue_ = false;
   // The serials of the moves shown.
   std::vector<std::uint64_t> shown_;
   int shownList_ = 0;

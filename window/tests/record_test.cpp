@@ -118,24 +118,6 @@ QStringList Rows() {
 
 using record::RecordedWindow;
 
-// The rows of the list when the window is first painted after it starts watching.
-class RowsAtPaint : public QObject {
- public:
-  RowsAtPaint(QWidget& window, const RecordList& list) : list_(list) {
-    window.installEventFilter(this);
-  }
-  int first = -1;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && first < 0) first = list_.count();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  const RecordList& list_;
-};
-
 class RecordOfTheGame : public QObject {
   Q_OBJECT
  private slots:
@@ -490,20 +472,6 @@ class RecordOfTheGame : public QObject {
     }
     QVERIFY(!w.Record()->frameGeometry().intersects(game));
     QVERIFY(screen.contains(w.Record()->frameGeometry()));
-  }
-
-  // The board shows a move before the record follows it, which takes longer: the rows the board's
-  // first paint after the move finds in the list.
-  void theBoardShowsAMoveBeforeTheRecordFollowsIt() {
-    RecordedWindow w;
-    QVERIFY(w.active);
-    QCOMPARE(w.Run({"tick 1 2", "SET 9", "両方", "PLAY"}), kNone);
-    QVERIFY(w.OpenRecord());
-    QCOMPARE(w.Rows().size(), 0);
-    RowsAtPaint rowsAtPaint(*w.form, *w.List());
-    w.Take(1);
-    QCOMPARE(rowsAtPaint.first, 0);
-    QCOMPARE(w.Rows().size(), 1);
   }
 
   // Where the screen has room beside the game window, a mistake's row, the longest, is shown
