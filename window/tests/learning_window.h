@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -20,9 +22,10 @@ struct LearningWindow : Window {
     form->activateWindow();
     return QTest::qWaitForWindowActive(form.get());
   }
-  void Press(Qt::Key key) {
+  // A key for whatever has the focus, the window itself when nothing in it has.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : form.get(), key);
+    QTest::keyClick(focused ? focused : form.get(), key, modifiers);
   }
   bool FocusBoard() {
     form->setFocus(Qt::TabFocusReason);
@@ -35,6 +38,23 @@ struct LearningWindow : Window {
       if (item->text() == caption) return item;
     }
     return nullptr;
+  }
+  // Chooses the item of the panels' menu whose caption starts with caption, by keys; false when
+  // there is none.
+  bool ChooseItem(const QString& caption) {
+    const QPoint at = form->Panel2->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, form->Panel2->mapToGlobal(at));
+    QApplication::sendEvent(form->Panel2, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    for (QAction* item : menu->actions()) {
+      if (!item->text().startsWith(caption)) continue;
+      menu->setActiveAction(item);
+      QTest::keyClick(menu, Qt::Key_Return);
+      return true;
+    }
+    menu->close();
+    return false;
   }
   // The window painted anew, in device pixels.
   QImage Screen() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -13,33 +13,21 @@
 #include <QThread>
 #include <algorithm>
 
+#include "learning_window.h"
 #include "misere_search.h"
 #include "reader_events.h"
 #include "record_window.h"
 #include "screen_image.h"
 #include "test_classes.h"
 #include "translation.h"
-#include "window_fixture.h"
 
 namespace record {
 
-struct RecordedWindow : Window {
-  RecordedWindow() {
-    form->activateWindow();
-    active = QTest::qWaitForWindowActive(form.get());
-  }
-  bool active = false;
-
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : form.get(), key, modifiers);
-  }
+struct RecordedWindow : LearningWindow {
+  // The record window takes the activation when it opens: the board's is given back first.
   bool FocusBoard() {
-    form->activateWindow();
-    (void)QTest::qWaitForWindowActive(form.get());
-    form->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    return form->hasFocus();
+    (void)Reactivate();
+    return LearningWindow::FocusBoard();
   }
   // From the board, by keys: the cursor on the heap's last token, then left to take that many.
   void Take(int taken) {
@@ -48,22 +36,6 @@ struct RecordedWindow : Window {
     Press(Qt::Key_Return);
     boxes.TakeTexts();
     FocusBoard();
-  }
-  // Chooses the item of the panels' menu whose caption starts with caption, by keys.
-  bool ChooseItem(const QString& caption) {
-    const QPoint at = form->Panel2->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, form->Panel2->mapToGlobal(at));
-    QApplication::sendEvent(form->Panel2, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return false;
-    for (QAction* item : menu->actions()) {
-      if (!item->text().startsWith(caption)) continue;
-      menu->setActiveAction(item);
-      QTest::keyClick(menu, Qt::Key_Return);
-      return true;
-    }
-    menu->close();
-    return false;
   }
 
   RecordWindow* Record() const { return form->findChild<RecordWindow*>(); }

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <set>
 
+#include "learning_window.h"
 #include "misere_search.h"
 #include "reader_events.h"
 #include "test_classes.h"
-#include "window_fixture.h"
 
 namespace teaching {
 
@@ -23,37 +23,15 @@ const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 
 // The window shown and active, as a desktop makes it: shortcuts act only in the active window.
-struct ActiveWindow : Window {
-  ActiveWindow() { active = Reactivate(); }
-  bool active = false;
-
-  // A desktop makes the window active again when its box closes; the offscreen platform leaves
-  // that to the program.
-  bool Reactivate() {
-    form->activateWindow();
-    return QTest::qWaitForWindowActive(form.get());
-  }
-
+struct ActiveWindow : LearningWindow {
   // The board's pixel once the window has painted what it was asked to, focus frame aside.
   QColor BoardPixel(int x, int y) {
     form->repaint();
     return Pixel(x, y);
   }
 
-  // A key for whatever has the focus, the window itself when nothing in it has.
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : form.get(), key, modifiers);
-  }
   void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
   void Redo() { Press(Qt::Key_Y, Qt::ControlModifier); }
-  // The board has the focus as Tab gives it, and the reader was told of it.
-  bool FocusBoard() {
-    form->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    return form->hasFocus();
-  }
-
   // The menu that a right-click on the control shows, as the platform asks for it; null when none
   // opens. It is closed again by the next call.
   QMenu* MenuOf(QWidget* control, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
@@ -90,21 +68,6 @@ struct ActiveWindow : Window {
     if (menu) menu->close();
     Reactivate();
     return captions;
-  }
-
-  // Chooses the item of the panels' menu whose caption starts with caption, by keys; false when
-  // there is none.
-  bool ChooseItem(const QString& caption) {
-    QMenu* menu = MenuOf(form->Panel2);
-    if (!menu) return false;
-    for (QAction* item : menu->actions()) {
-      if (!item->text().startsWith(caption)) continue;
-      menu->setActiveAction(item);
-      QTest::keyClick(menu, Qt::Key_Return);
-      return true;
-    }
-    menu->close();
-    return false;
   }
 };
 
